@@ -1,0 +1,21 @@
+// The moments of the game at which an ad may show.
+#pragma once
+
+#include <string>
+
+namespace nightlark {
+
+enum class AdPlacement {
+    Unknown = 0,
+    PlayerDeath = 1,
+    WindowClosed = 2,
+    Idle = 100,
+    AdBreak = 101,
+    RewardRevive = 200,
+    RewardLegendaryLockpick = 201,
+};
+
+/// The id by which the ads package and the analytics know the placement.
+std::string ToAdsPlacement(AdPlacement placement);
+
+}  // namespace nightlark
