@@ -1,0 +1,10 @@
+// Makes the animation module known to an application.
+#pragma once
+
+namespace nightlark {
+
+class Registry;
+
+void RegisterAnimation(Registry& registry);
+
+}  // namespace nightlark

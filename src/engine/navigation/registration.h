@@ -1,0 +1,10 @@
+// Makes the navigation module known to an application.
+#pragma once
+
+namespace nightlark {
+
+class Registry;
+
+void RegisterNavigation(Registry& registry);
+
+}  // namespace nightlark

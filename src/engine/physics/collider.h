@@ -1,0 +1,68 @@
+// The base of everything that has a shape for the physics: solids and trigger volumes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace nightlark {
+
+struct ColliderProxy;
+
+struct BoxShape {
+    Vec3 center;
+    Vec3 size{1};
+};
+
+/// Upright in its object's frame. One that is no taller than it is wide is a sphere.
+struct CapsuleShape {
+    Vec3 center;
+    float radius = 0.5f;
+    float height = 0;  // from tip to tip
+};
+
+struct MeshShape {
+    std::vector<Vec3> corners;  // three to a triangle
+    bool isConvex = false;      // the solid hull around the triangles takes their place
+};
+
+using ColliderShape = std::variant<BoxShape, CapsuleShape, MeshShape>;
+
+/// A collider follows its object. Trigger hooks run on the objects of both colliders, when their
+/// layers meet; one that is disabled or destroyed inside a trigger gives no exit.
+class Collider : public Component {
+public:
+    Collider();
+    ~Collider() override;
+
+    void Describe(Fields& fields) override;
+
+    bool IsTrigger() const { return _isTrigger; }
+    void SetTrigger(bool isTrigger);
+
+    /// In the frame of its object.
+    virtual ColliderShape Shape() const = 0;
+    /// Its surface in world space, three corners to a triangle. Round shapes give their box.
+    std::vector<Vec3> WorldTriangles() const;
+
+    /// The colliders that overlap this one at this instant and whose layers meet its own, oldest
+    /// first. Unlike the trigger hooks, it does not wait for the next fixed step.
+    std::vector<Collider*> Overlapping() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void ShapeChanged();
+    /// Null while it is switched off.
+    ColliderProxy* Proxy() const { return _proxy.get(); }
+
+private:
+    bool _isTrigger = false;
+    std::unique_ptr<ColliderProxy> _proxy;
+};
+
+}  // namespace nightlark

@@ -1,0 +1,10 @@
+// Makes the physics module known to an application.
+#pragma once
+
+namespace nightlark {
+
+class Registry;
+
+void RegisterPhysics(Registry& registry);
+
+}  // namespace nightlark
