@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/temporary_folder.h"
 #include "engine/device/virtual_device.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
@@ -52,6 +53,7 @@ protected:
     std::vector<std::string> logLines;
     /// Everything the game registers. A test may add components of its own at any time.
     Registry registry;
+    TemporaryFolder dataFolder;
     VirtualDevice device;
     std::unique_ptr<Application> application;
 

@@ -43,6 +43,9 @@ public:
     // Each of these is empty when the value is of another kind.
     std::optional<bool> AsBool() const;
     std::optional<double> AsNumber() const;
+    /// These two are also empty for a number that the type cannot hold.
+    std::optional<int> AsInt() const;
+    std::optional<float> AsFloat() const;
     const std::string* AsText() const;
     const Array* AsArray() const;
     const Members* AsObject() const;

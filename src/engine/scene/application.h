@@ -75,6 +75,7 @@ public:
 private:
     static std::size_t NewStorageSlot();
     void Store(std::size_t slot, std::shared_ptr<void> value);
+    void ShutDown();
     void HandleDeviceEvents();
     void SetSuspension(bool& reason, bool value);
     void Simulate(int fixedSteps);

@@ -24,6 +24,9 @@ public:
     /// Throws a `ContentError` that names this asset's file.
     [[noreturn]] void Fail(std::string_view problem) const;
 
+protected:
+    const ContentNode& Source() const { return _source; }
+
 private:
     friend class Content;
 
@@ -59,6 +62,7 @@ public:
     }
 
     bool Exists(std::string_view path) const;
+    bool IsLoading(std::string_view path) const;
     /// The resource paths in and below a folder, in name order. The empty folder lists them all.
     std::vector<std::string> List(std::string_view folder) const;
 

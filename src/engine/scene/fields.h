@@ -88,7 +88,7 @@ public:
 
 private:
     std::vector<const ContentNode*> _unread;
-    std::vector<std::string_view> _known;
+    std::string _notWritten;  // the keys asked for in vain, which a misspelt key may have meant
     const ContentNode* _place;
     Object* _owner;
 };

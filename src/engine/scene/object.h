@@ -33,6 +33,8 @@ public:
     void SetLayer(nightlark::Layer layer) { _layer = layer; }
     /// It never moves or hides, so it is batched and baked. In content, children inherit this too.
     bool IsStatic() const { return _isStatic; }
+    /// It is built but held back from the world, so no hook has run but `OnBuilt`.
+    bool IsStaged() const { return _isStaged; }
 
     bool IsActiveSelf() const { return _isActiveSelf; }
     /// It and all its ancestors are active.
@@ -146,7 +148,10 @@ public:
 
 private:
     friend class World;
+    friend class Component;
     friend class TreeBuilder;
+    friend void Destroy(Object& object);
+    friend void KeepAcrossScenes(Object& object);
 
     explicit Object(std::string name);
 
@@ -162,7 +167,7 @@ private:
     Component& Attach(std::unique_ptr<Component> component);
     [[noreturn]] void FailForLackOf(const std::type_info& type) const;
     void Link(Object* parent);
-    void RefreshActivity();
+    static void RefreshActivity(const std::vector<Object*>& roots);
     void MarkPoseStale();
     void RefreshPose() const;
 
@@ -175,7 +180,7 @@ private:
     bool _isStatic = false;
     bool _isActiveSelf = true;
     bool _isActive = false;
-    bool _isStaged = false;  // built, but held back from the world: no hook has run
+    bool _isStaged = false;
     bool _isDying = false;
     bool _outlivesScenes = false;
 

@@ -63,15 +63,15 @@ private:
     friend Object& CreateObject(std::string name, Object* parent);
     friend Object& Instantiate(const Template& source, Object* parent, std::optional<Pose> pose);
     friend void Destroy(Object& object);
-    friend void KeepAcrossScenes(Object& object);
 
     struct PendingLoad;
 
     Object& Adopt(std::string name, Object* parent);
     void Enrol(Component& component);
-    void Admit(Object& staged);
+    void Admit(const std::vector<Object*>& stagedRoots);
     void Open(const std::string& name, Object& staged);
     void DestroyTrees(const std::vector<Object*>& roots);
+    void Clear();
 
     void AdvanceSceneLoad();
     void RunStartHooks();
@@ -79,10 +79,10 @@ private:
     void ResumeRoutines();
     void RunLateUpdates();
     void FreeTheDead();
-    void Broadcast(void (*hook)(Component&, bool), bool value);
-    void NotifyPause(bool paused);
-    void NotifyFocus(bool hasFocus);
-    void NotifyQuit();
+    void Broadcast(const std::function<void(Component&)>& hook) const;
+    void NotifyPause(bool paused) const;
+    void NotifyFocus(bool hasFocus) const;
+    void NotifyQuit() const;
 
     std::vector<std::unique_ptr<Object>> _objects;
     std::unordered_map<std::type_index, std::vector<Component*>> _componentsByType;

@@ -1,0 +1,21 @@
+// A new, empty folder that is deleted with everything in it.
+#pragma once
+
+#include <string>
+
+namespace nightlark {
+
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+}  // namespace nightlark
