@@ -7,7 +7,7 @@ namespace nightlark::playtest {
 namespace {
 
 void AddCommonOptions(CLI::App& program, Options& options) {
-    program.fallthrough().require_subcommand(1);
+    program.fallthrough()->require_subcommand(1);
     program.add_option("--seed", options.seed, "Seed of the game's random numbers");
     program
         .add_option_function<std::pair<int, int>>(

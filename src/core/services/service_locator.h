@@ -19,8 +19,8 @@ public:
     /// Replaces any earlier service of the interface.
     template <class Interface>
     Interface& RegisterSingle(std::unique_ptr<Interface> service) {
-        return RegisterSingle<Interface>(*static_cast<Interface*>(
-            _owned.emplace_back(std::move(service)).get()));
+        return RegisterSingle<Interface>(
+            *static_cast<Interface*>(_owned.emplace_back(std::move(service)).get()));
     }
 
     /// For a service that is a component kept across scenes, which the world owns.

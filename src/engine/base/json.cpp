@@ -134,7 +134,8 @@ std::optional<double> Json::AsNumber() const {
 std::optional<int> Json::AsInt() const {
     using Limits = std::numeric_limits<int>;
     const std::optional<double> number = AsNumber();
-    if (!number || *number != std::clamp<double>(std::trunc(*number), Limits::min(), Limits::max())) {
+    if (!number ||
+        *number != std::clamp<double>(std::trunc(*number), Limits::min(), Limits::max())) {
         return std::nullopt;
     }
     return static_cast<int>(*number);

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 #include "engine/device/internal/gl_window.h"
 
 namespace nightlark {

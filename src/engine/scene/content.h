@@ -12,7 +12,8 @@
 namespace nightlark {
 
 /// The base of everything that is one content file. The file's `kind` key names the class. An asset
-/// lives as long as the application, and so do the nodes it was read from: a plain pointer holds it.
+/// lives as long as the application, and so do the nodes it was read from: a plain pointer holds
+/// it.
 class Asset {
 public:
     virtual ~Asset() = default;
@@ -69,8 +70,8 @@ public:
     /// Lets a text stand in for a file that has not been loaded yet.
     void Provide(const std::string& path, std::string yaml);
 
-    /// Where the build keeps a file that it baked, such as "Hub.light". A baked ".yaml" file loads by
-    /// its resource path like any other.
+    /// Where the build keeps a file that it baked, such as "Hub.light". A baked ".yaml" file loads
+    /// by its resource path like any other.
     static std::string BakedFile(std::string_view name);
 
 private:

@@ -123,13 +123,15 @@ std::function<void()> ReadCall(const Field& field);
 }  // namespace detail
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 void Read(const Field& field, T& value) {
     value = static_cast<T>(detail::ReadEnumerator(field, EnumNames<T>()));
 }
 
 template <class T>
-    requires requires(T value, Fields& fields) { value.Describe(fields); }
+requires requires(T value, Fields& fields) {
+    value.Describe(fields);
+}
 void Read(const Field& field, T& value) {
     Fields fields(field);
     value.Describe(fields);
@@ -146,15 +148,16 @@ void Read(const Field& field, T*& value) {
 }
 
 /// An object, or the `T` on it, by a path of names such as `Porch/Lamp`. The path is tried from the
-/// owner, then from each of its ancestors. `.` is the owner and `..` its parent; `Lamp#hum` picks the
-/// component written as `AudioEmitter#hum`.
+/// owner, then from each of its ancestors. `.` is the owner and `..` its parent; `Lamp#hum` picks
+/// the component written as `AudioEmitter#hum`.
 template <class T>
 void Read(const Field& field, Ref<T>& value) {
     if constexpr (std::same_as<T, Object>) {
         value = &detail::ReadObject(field);
     } else {
-        value = dynamic_cast<T*>(&detail::ReadComponent(
-            field, typeid(T), [](const auto& one) { return dynamic_cast<const T*>(&one) != nullptr; }));
+        value = dynamic_cast<T*>(&detail::ReadComponent(field, typeid(T), [](const auto& one) {
+            return dynamic_cast<const T*>(&one) != nullptr;
+        }));
     }
 }
 

@@ -38,7 +38,8 @@ void Object::SetActive(bool active) {
 }
 
 void Object::SetParent(Object* parent) {
-    if (parent == _parent || _isDying || (parent && (!parent->IsAlive() || parent->IsUnder(*this)))) {
+    if (parent == _parent || _isDying ||
+        (parent && (!parent->IsAlive() || parent->IsUnder(*this)))) {
         return;
     }
     const Pose pose{Position(), Rotation()};
@@ -166,13 +167,13 @@ void Object::RefreshActivity(const std::vector<Object*>& roots) {
     // Every flag is right before the first hook runs, and each hook checks that it is still due.
     std::vector<Component*> affected;
     for (const Object* root : roots) {
-    for (Object* object : root->Subtree(Inactive::Include)) {
-        const bool active = object->_isActiveSelf && !object->_isStaged && object->IsAlive() &&
-                            (!object->_parent || object->_parent->_isActive);
-        if (std::exchange(object->_isActive, active) != active) {
-            object->Gather(affected);
+        for (Object* object : root->Subtree(Inactive::Include)) {
+            const bool active = object->_isActiveSelf && !object->_isStaged && object->IsAlive() &&
+                                (!object->_parent || object->_parent->_isActive);
+            if (std::exchange(object->_isActive, active) != active) {
+                object->Gather(affected);
+            }
         }
-}
     }
     for (Component* component : affected) {
         if (!component->Owner()._isActive) {

@@ -14,7 +14,8 @@ void MergeComponent(std::vector<Blueprint::ComponentPlan>& plans, const Field& w
     }
     plan->source = &written.Node();
     for (const Field& entry : written.Entries()) {
-        std::erase_if(plan->fields, [&](const ContentNode* old) { return old->key == entry.Key(); });
+        std::erase_if(plan->fields,
+                      [&](const ContentNode* old) { return old->key == entry.Key(); });
         plan->fields.push_back(&entry.Node());
     }
 }

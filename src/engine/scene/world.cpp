@@ -55,7 +55,8 @@ std::vector<Component*> World::Search(bool (*matches)(const Component&), Inactiv
             continue;
         }
         std::ranges::copy_if(components, std::back_inserter(found), [&](const Component* one) {
-            return !one->_owner->_isDying && (one->_owner->_isActive || inactive == Inactive::Include);
+            return !one->_owner->_isDying &&
+                   (one->_owner->_isActive || inactive == Inactive::Include);
         });
     }
     std::ranges::sort(found, {}, &Component::_serial);
@@ -243,7 +244,7 @@ void World::FreeTheDead() {
 }
 
 void World::Broadcast(const std::function<void(Component&)>& hook) const {
-    for (Component* component : FindAllInScene<Component>()) {
+    for (Component* component : Search([](const Component&) { return true; }, Inactive::Skip)) {
         if (component->_isRunning) {
             hook(*component);
         }

@@ -108,7 +108,8 @@ public:
                 tween.PlayTo(tween.elapsed);
             }
         }
-        std::erase_if(tweens, [](const auto& tween) { return tween->isOver || tween->isInSequence; });
+        std::erase_if(tweens,
+                      [](const auto& tween) { return tween->isOver || tween->isInSequence; });
     }
 };
 

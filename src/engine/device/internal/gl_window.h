@@ -24,7 +24,8 @@ public:
     SDL_Window* Handle() const { return _window.get(); }
     /// In pixels.
     Vec2 Size() const;
-    /// Replaces the window and keeps the context, since an offscreen surface cannot change its size.
+    /// Replaces the window and keeps the context, since an offscreen surface cannot change its
+    /// size.
     void Reopen(Vec2 size);
 
     /// Makes the context current, with the window as its target.
