@@ -1,0 +1,10 @@
+// Makes the core's components and records known to an application.
+#pragma once
+
+namespace nightlark {
+
+class Registry;
+
+void RegisterCore(Registry& registry);
+
+}  // namespace nightlark
