@@ -16,7 +16,7 @@ struct ClipSample {
     float weight = 1;
 };
 
-/// An object's rest pose is the one it has when a clip first moves it.
+/// An object's rest pose is the one it has when a clip that moves it is first bound.
 class Rig {
 public:
     explicit Rig(Object& root) : _root(&root) {}
@@ -31,15 +31,15 @@ public:
     void Apply();
 
 private:
-    /// A position, a rotation or a scale, relative to the rest pose.
+    /// A position, Euler angles or a scale, relative to the rest pose.
     struct Channel {
-        Vec4 neutral;
-        Vec4 value = neutral;
-        Vec4 sum;
+        Vec3 neutral;
+        Vec3 value = neutral;
+        Vec3 sum;
         float weight = 0;
         bool isAnimated = false;
 
-        void Add(Vec4 sample, float sampleWeight);
+        void Add(Vec3 sample, float sampleWeight);
         void Resolve();
     };
 
@@ -48,8 +48,8 @@ private:
         Pose rest;
         Vec3 restScale;
         Channel position;
-        Channel rotation{.neutral = {0, 0, 0, 1}};
-        Channel scale{.neutral = Vec4(1)};
+        Channel rotation;
+        Channel scale{.neutral = Vec3(1)};
     };
 
     std::size_t JointOf(Object& object);

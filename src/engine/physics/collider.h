@@ -56,10 +56,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    void ShapeChanged();
-    /// Null while it is switched off.
-    ColliderProxy* Proxy() const { return _proxy.get(); }
-
 private:
     bool _isTrigger = false;
     std::unique_ptr<ColliderProxy> _proxy;

@@ -51,6 +51,13 @@ public:
         return value;
     }
 
+    /// Reads a map entry's key as a value, such as a time or a layer.
+    template <class T>
+    T KeyAs() const {
+        const ContentNode key{ContentNode::Kind::Scalar, {}, Key(), {}, _node->file, _node->line};
+        return Field(key, _owner).As<T>();
+    }
+
     /// Throws a `ContentError` that names the file and line.
     [[noreturn]] void Fail(std::string_view problem) const { _node->Fail(problem); }
 

@@ -1,0 +1,149 @@
+#include "engine/physics/internal/trigger_pairs.h"
+
+#include "engine/physics/internal/physics_world.h"
+
+namespace nightlark {
+namespace {
+
+// Before its start hook, an object's components would miss the entry.
+bool CanPair(const ColliderProxy& proxy, const ColliderProxy& other) {
+    return (proxy.collider.IsTrigger() || other.collider.IsTrigger()) && other.collider.IsReady() &&
+           &proxy.collider.Owner() != &other.collider.Owner();
+}
+
+/// What a round trigger has run into since its last test, in the order it met them. Without this a
+/// dart would skip a thin wall between two steps.
+std::vector<const ColliderProxy*> PassedThrough(const ColliderProxy& proxy, PhysicsWorld& world) {
+    const std::optional<Capsule> capsule = AsCapsule(proxy);
+    if (!capsule || !proxy.collider.IsTrigger() || !proxy.collider.IsReady()) {
+        return {};
+    }
+
+    const Vec3 motion = proxy.Center() - proxy.testedAt;
+    const Capsule start = capsule->Moved(-motion);
+    const Bounds way = start.SweptBounds(motion);
+    std::multimap<float, const ColliderProxy*> byFraction;
+    for (const ColliderProxy* other : world.Near(way, world.Settings().MetBy(proxy.layer))) {
+        if (!CanPair(proxy, *other)) {
+            continue;
+        }
+        std::vector<Piece> pieces;
+        AppendPieces(*other, way, pieces);
+        if (Overlaps(start, *other)) {
+            byFraction.emplace(0, other);
+        } else if (const std::optional<SweepHit> hit = Sweep(start, motion, pieces)) {
+            byFraction.emplace(hit->fraction, other);
+        }
+    }
+
+    std::vector<const ColliderProxy*> passed;
+    for (const auto& [fraction, other] : byFraction) {
+        passed.push_back(other);
+    }
+    return passed;
+}
+
+/// The hooks run on the collider's object, and on its body's if that is another one.
+void CallHooks(TriggerPhase phase, Collider& own, Ref<PhysicsBody> body, Collider& other) {
+    const auto callOn = [&](const Object& object) {
+        // By index, because a hook may add components.
+        for (std::size_t i = 0; i < object.Components().size(); ++i) {
+            object.Components()[i]->DeliverTrigger(phase, other);
+        }
+    };
+    callOn(own.Owner());
+    if (body && &body->Owner() != &own.Owner()) {
+        callOn(body->Owner());
+    }
+}
+
+}  // namespace
+
+TriggerPairs::Pair::Pair(const ColliderProxy& a, const ColliderProxy& b)
+    : older(a.serial < b.serial ? &a : &b), newer(a.serial < b.serial ? &b : &a) {}
+
+void TriggerPairs::NoteMoved(ColliderProxy& proxy) {
+    if (!std::exchange(proxy.awaitsTriggerTest, true)) {
+        _moved.push_back(&proxy);
+    }
+}
+
+void TriggerPairs::Forget(const ColliderProxy& proxy) {
+    if (proxy.awaitsTriggerTest) {
+        std::erase(_moved, &proxy);
+    }
+    std::erase_if(_pairs, [&](const Pair& pair) { return pair.Holds(proxy); });
+    for (Call& call : _calls) {
+        call.isCancelled = call.isCancelled || call.pair.Holds(proxy);
+    }
+}
+
+void TriggerPairs::Step(PhysicsWorld& world) {
+    for (const ColliderProxy* proxy : _moved) {
+        for (const ColliderProxy* other : PassedThrough(*proxy, world)) {
+            Enter({*proxy, *other});
+        }
+    }
+    for (ColliderProxy* proxy : _moved) {
+        if (proxy->collider.IsReady()) {
+            Test(*proxy, world);
+        }
+    }
+    std::erase_if(_moved, [](const ColliderProxy* proxy) { return !proxy->awaitsTriggerTest; });
+
+    for (const Pair& pair : _pairs) {
+        if (!IsDue(pair)) {
+            _calls.push_back({TriggerPhase::Stay, pair});
+        }
+    }
+    Deliver();
+}
+
+void TriggerPairs::Test(ColliderProxy& proxy, PhysicsWorld& world) {
+    std::vector<Pair> overlapping;
+    for (const auto* other : world.Near(proxy.WorldBounds(), world.Settings().MetBy(proxy.layer))) {
+        if (CanPair(proxy, *other) && Overlaps(proxy, *other)) {
+            Enter(overlapping.emplace_back(proxy, *other));
+        }
+    }
+
+    std::erase_if(_pairs, [&](const Pair& pair) {
+        const bool isOver = pair.Holds(proxy) && std::ranges::count(overlapping, pair) == 0;
+        if (isOver) {
+            _calls.push_back({TriggerPhase::Exit, pair});
+        }
+        return isOver;
+    });
+    proxy.awaitsTriggerTest = false;
+    proxy.testedAt = proxy.Center();
+}
+
+void TriggerPairs::Enter(const Pair& pair) {
+    if (std::ranges::count(_pairs, pair) == 0 && !IsDue(pair)) {
+        _pairs.push_back(pair);
+        _calls.push_back({TriggerPhase::Enter, pair});
+    }
+}
+
+bool TriggerPairs::IsDue(const Pair& pair) const {
+    return std::ranges::count(_calls, pair, &Call::pair) > 0;
+}
+
+void TriggerPairs::Deliver() {
+    // A hook that switches a collider off frees its proxy, and cancels its calls through `Forget`.
+    for (const Call& call : _calls) {
+        if (call.isCancelled) {
+            continue;
+        }
+        const bool isOlderFirst = call.pair.older->collider.IsTrigger();
+        const ColliderProxy& trigger = isOlderFirst ? *call.pair.older : *call.pair.newer;
+        const ColliderProxy& visitor = isOlderFirst ? *call.pair.newer : *call.pair.older;
+        CallHooks(call.phase, trigger.collider, trigger.body, visitor.collider);
+        if (!call.isCancelled) {
+            CallHooks(call.phase, visitor.collider, visitor.body, trigger.collider);
+        }
+    }
+    _calls.clear();
+}
+
+}  // namespace nightlark
