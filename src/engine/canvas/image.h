@@ -37,7 +37,8 @@ public:
         std::optional<nightlark::Color> shade;  // multiplies the colour more and more downwards
         std::optional<nightlark::Color> rim;    // a thin line just inside a shape's edge
         float rimWidth = 2;
-        float shadow = 0;  // how far a soft shadow spreads
+        float shadow = 0;    // how far a soft shadow spreads
+        float rounding = 0;  // the radius of the corners of a scene's picture
     };
 
     const nightlark::Sprite& Sprite() const { return _sprite; }

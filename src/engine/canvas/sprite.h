@@ -19,7 +19,7 @@ struct Sprite {
 
     Kind kind = Kind::None;
     std::string name;  // the icon's name, the model's path or the scene's name
-    float radius = 0;  // of the corners, in interface units; at most half of the shorter side
+    float radius = 0;  // of a shape's corners, in interface units; at most half of the shorter side
     float border = 0;  // a shape is only a rim this wide; 0 is solid
     float blur = 0;    // how far a shape's edge fades to either side
 
@@ -29,7 +29,7 @@ struct Sprite {
     bool operator==(const Sprite&) const = default;
 };
 
-/// An icon's name, `{radius, border, blur}`, `{model: path}` or `{scene: name, radius}`.
+/// An icon's name, `{radius, border, blur}`, `{model: path}` or `{scene: name}`.
 void Read(const Field& field, Sprite& sprite);
 
 }  // namespace nightlark

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/canvas/graphic.h"
@@ -30,7 +31,6 @@ public:
     std::string PlainText() const;
 
     bool HasShadow() const { return _hasShadow; }
-    Anchor Alignment() const { return _align; }
     /// The glyphs for a rectangle of this size. They are kept until the text or the size changes.
     const TextLayout& LayOut(Vec2 size) const;
     /// Resizes the rectangle as `fit` asks. Setting the text does this, and so does a layout.
@@ -41,6 +41,8 @@ public:
 private:
     void OnEnable() override { FitRect(); }
 
+    TextLayout LayOutAfresh(Vec2 room) const;
+
     std::string _text;
     float _size = 24;  // interface units
     Typeface _font = Typeface::Body;
@@ -50,6 +52,7 @@ private:
     Fit _fit = Fit::None;
     mutable std::unique_ptr<TextLayout> _layout;
     mutable Vec2 _layoutRoom;
+    std::optional<float> _fittedAcross;  // the other side's length when it was last fitted
 };
 
 }  // namespace nightlark

@@ -1,7 +1,7 @@
 // Rows and columns of interface objects.
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "engine/canvas/ui_rect.h"
 
@@ -12,12 +12,14 @@ class UiLayout final : public Component {
 public:
     enum class Direction { Row, Column };
 
-    /// The canvas calls this after the late updates, for the layouts that can be seen.
+    /// The canvas calls this after the late updates. A hidden layout only takes in new children.
     void Arrange();
 
     void Describe(Fields& fields) override;
 
 private:
+    void OnCreate() override;
+
     std::vector<UiRect*> SizeChildren() const;
 
     Direction _direction = Direction::Row;
@@ -26,6 +28,7 @@ private:
     Anchor _align = Anchor::Center;
     bool _stretchesChildren = false;  // across the line
     bool _fitsChildren = false;       // its own rectangle is as long as the line
+    std::size_t _arrangedChildren = 0;
 };
 
 /// The height that a layout gives this object in place of the rectangle's own. 0 is no wish.

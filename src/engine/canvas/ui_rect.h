@@ -16,6 +16,11 @@ enum class Anchor {
 /// The part of a rectangle that an anchor names, in fractions of its size.
 Rect AnchorSpan(Anchor anchor);
 
+/// The middle of that part.
+inline Vec2 AnchorPoint(Anchor anchor) {
+    return AnchorSpan(anchor).Center();
+}
+
 /// An object without one fills its parent, as a new one does. The object's local scale and its roll
 /// turn the rectangle about its pivot; the object's position is not used.
 class UiRect final : public Component {
@@ -36,8 +41,13 @@ public:
 
     Vec2 Size() const;
     void SetSize(Vec2 size);
-    void SetWidth(float width) { SetSize({width, Size().y}); }
-    void SetHeight(float height) { SetSize({Size().x, height}); }
+    void SetWidth(float width) { SetLength(0, width); }
+    void SetHeight(float height) { SetLength(1, height); }
+    /// Along axis 0 (X) or 1 (Y).
+    float Length(int axis) const;
+    void SetLength(int axis, float length);
+    /// Makes it as long as its parent along an axis, less a margin at each end.
+    void Stretch(int axis, float margin);
 
     /// The pivot, in pixels from the bottom left of the screen.
     Vec2 ScreenPosition() const;

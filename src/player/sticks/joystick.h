@@ -39,7 +39,7 @@ protected:
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
-    void OnPointerCancel() override { Drop(); }
+    void OnPointerCancel() override;
 
     /// The input that the event asks for, before any limit.
     virtual Vec2 CalculateInput(const PointerEvent& event) const;

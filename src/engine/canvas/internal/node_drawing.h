@@ -1,0 +1,14 @@
+// How images, outlines and texts look.
+#pragma once
+
+#include "engine/canvas/internal/brush.h"
+#include "engine/canvas/internal/ui_tree.h"
+
+namespace nightlark {
+
+void DrawNode(const UiNode& node, DrawList& list, MaskAtlas& atlas);
+
+/// `origin` is the bottom left of the room for which the text was laid out.
+void DrawText(Brush& brush, const TextLayout& layout, Vec2 origin, Color color, bool hasShadow);
+
+}  // namespace nightlark

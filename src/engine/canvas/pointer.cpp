@@ -1,0 +1,37 @@
+#include "engine/canvas/pointer.h"
+
+#include <ranges>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/internal/canvas_module.h"
+#include "engine/canvas/internal/ui_tree.h"
+#include "engine/scene/application.h"
+
+namespace nightlark {
+
+void CancelHeldPresses() {
+    PerApplication<CanvasModule>().pointers.CancelAll();
+}
+
+Object* HitTest(Vec2 point) {
+    const std::vector<UiNode> nodes = UiTree::Current().Flatten();
+    for (const UiNode& node : nodes | std::views::reverse) {
+        if (node.image && node.blocksTouches && node.clip.Contains(point) &&
+            node.placement.rect.Contains(node.placement.ToLocal(point)) &&
+            node.image->Catches(point)) {
+            return node.object;
+        }
+    }
+    return nullptr;
+}
+
+Object* ControlAt(Vec2 point) {
+    Object* object = HitTest(point);
+    while (object && !object->Find<IPointerHandler>()) {
+        object = object->Find<Canvas>() ? nullptr : object->Parent();
+    }
+    return object;
+}
+
+}  // namespace nightlark
