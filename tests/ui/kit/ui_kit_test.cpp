@@ -1,0 +1,124 @@
+#include "support/ui_test.h"
+#include "ui/kit/base_window.h"
+#include "ui/kit/custom_toggle.h"
+#include "ui/kit/fill_toggle_animator.h"
+#include "ui/kit/mobile_button.h"
+#include "ui/kit/ui_group_extensions.h"
+
+namespace nightlark {
+namespace {
+
+class MobileButtonTest : public UiTest {
+protected:
+    void SetUp() override {
+        button = BuildCanvas("  - {scale: 0, components: {UiRect: {size: 100}, Image: {}, MobileButton: {}}}").FindInChildren<MobileButton>();
+        button->PointerUp.SubscribeForever([this] { ++clicks; });
+    }
+
+    float Scale() const { return button->Owner().LocalScale().x; }
+    float Dimming() const { return button->Owner().FindChild("Overlay")->Require<Image>().Alpha(); }
+
+    const Vec2 middle{640, 360};
+    Ref<MobileButton> button;
+    int clicks = 0;
+};
+
+TEST_F(MobileButtonTest, ClicksWhereverTheFingerIsLiftedEvenWhileTheGameIsPaused) {
+    Time::SetScale(0);
+    Press(middle);
+    Run(0.3s);
+    EXPECT_TRUE(button->IsPressed());
+    EXPECT_FLOAT_EQ(Scale(), 0.87f);
+    EXPECT_FLOAT_EQ(Dimming(), 0.2f);
+
+    Release({5, 5});
+    Run(0.7s);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FLOAT_EQ(Scale(), 1);
+    EXPECT_FLOAT_EQ(Dimming(), 0);
+}
+
+TEST_F(MobileButtonTest, APressThatIsCancelledOrSwitchedOffDoesNotClick) {
+    Press(middle);
+    CancelHeldPresses();
+    Release(middle);
+    Run(0.7s);
+    EXPECT_FALSE(button->IsPressed());
+    EXPECT_FLOAT_EQ(Scale(), 1);
+
+    Press(middle);
+    Run(0.3s);
+    button->SetInteractable(false);
+    EXPECT_FLOAT_EQ(Scale(), 1);
+    Release(middle);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(MobileButtonTest, KeepsTheDisabledLookWhenItsOwnClickSwitchesItOff) {
+    button->PointerUp.SubscribeForever([this] { button->SetInteractable(false); });
+    Tap(middle);
+    Run(1s);
+    EXPECT_FLOAT_EQ(Dimming(), 0.45f);
+}
+
+using UiKitTest = UiTest;
+
+TEST_F(UiKitTest, AButtonWithoutAnImageSaysSo) {
+    Build("components: {MobileButton: {}}");
+    EXPECT_THAT(TakeErrors(), testing::Contains("MobileButton requires Image component."));
+}
+
+TEST_F(UiKitTest, AWindowEndsUpAsItsLastCallAsks) {
+    Object& root = Build("template: UI/Kit/Window\ncomponents: {BaseWindow: {backgroundImage: Background, childPanel: Panel}}");
+    auto& window = root.Require<BaseWindow>();
+    const auto& group = root.Require<UiGroup>();
+    const auto& background = root.FindChild("Background")->Require<Image>();
+    const float dim = background.Alpha();
+    Time::SetScale(0);
+
+    window.Open();
+    window.Close();
+    Run(0.25s);
+    EXPECT_TRUE(group.BlocksTouches());
+    Run(0.1s);
+    EXPECT_TRUE(UiGroupExtensions::IsDeactivated(group));
+
+    for (const auto closingFor : {0.1s, 0.25s}) {
+        window.Close();
+        Run(closingFor);
+        window.Open();
+        Run(1s);
+        EXPECT_TRUE(group.Interactable());
+        EXPECT_FLOAT_EQ(background.Alpha(), dim);
+        EXPECT_FLOAT_EQ(root.FindChild("Panel")->LocalScale().x, 1);
+    }
+}
+
+TEST_F(UiKitTest, TogglesFlipWithEachTap) {
+    Object& control = *BuildCanvas(R"(
+  - components:
+      Image: {}
+      Button: {}
+      MobileButton: {}
+      CustomToggle: {button: ., enabledObject: Arrow}
+      FillToggleAnimator: {button: ., targetImage: Panel, arrow: Arrow}
+    children: [{name: Arrow}, {name: Panel, components: {Image: {fillAmount: 0}}}]
+)").Children().front();
+    std::string heard;
+    control.Require<CustomToggle>().Changed.SubscribeForever([&](bool on) { heard += on ? "on " : "off "; });
+    control.Require<FillToggleAnimator>().Opened.SubscribeForever([&] { heard += "opened "; });
+    control.Require<FillToggleAnimator>().Closed.SubscribeForever([&] { heard += "closed "; });
+
+    for (const bool isOn : {true, false}) {
+        Tap(control);
+        Run(0.3s);
+        EXPECT_EQ(control.FindChild("Arrow")->IsActive(), isOn);
+        EXPECT_NEAR(control.FindChild("Arrow")->Up().y, isOn ? -1 : 1, 0.001f);
+        EXPECT_EQ(control.FindChild("Panel")->Require<Image>().FillAmount(), isOn ? 1 : 0);
+    }
+    control.Require<CustomToggle>().SetState(false);
+    EXPECT_EQ(heard, "on opened off closed off ");
+}
+
+}  // namespace
+}  // namespace nightlark
