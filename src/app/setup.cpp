@@ -1,7 +1,10 @@
 #include "app/setup.h"
 
 #include "build_info.h"
+#include "engine/canvas/registration.h"
 #include "engine/tween/tween.h"
+#include "player/sticks/registration.h"
+#include "ui/registration.h"
 
 namespace nightlark {
 
@@ -10,6 +13,10 @@ Registry GameRegistry() {
 
     // Modules run in this order: physics, navigation, animation, tweens, audio, render, canvas.
     RegisterTweens(registry);
+    RegisterCanvas(registry);
+
+    RegisterSticks(registry);
+    RegisterUi(registry);
 
     return registry;
 }
