@@ -19,8 +19,10 @@
 namespace nightlark {
 
 void RegisterUi(Registry& registry) {
-    registry.AddComponents<BaseWindow, CustomToggle, FillToggleAnimator, KeepUiOnTop, MobileButton>();
-    registry.AddComponents<AxisPingPongMover, FingerPointerAnimation, FloatingUIPattern, PulseEffect, RotationEffect, UIArcMove, UiGroupBlinkAnimation>();
+    registry
+        .AddComponents<BaseWindow, CustomToggle, FillToggleAnimator, KeepUiOnTop, MobileButton>();
+    registry.AddComponents<AxisPingPongMover, FingerPointerAnimation, FloatingUIPattern,
+                           PulseEffect, RotationEffect, UIArcMove, UiGroupBlinkAnimation>();
     registry.AddComponents<ReviveOfferWindow, RewardOfferWindow>();
 }
 

@@ -5,10 +5,10 @@
 namespace nightlark {
 namespace {
 
-constexpr float Friction = 3.5f;     // the rate at which coasting dies away, per second
-constexpr float SpringRate = 14;     // likewise for being pulled past an end
-constexpr float VelocityRate = 25;   // how quickly the velocity follows the finger
-constexpr float RestingSpeed = 8;    // units a second
+constexpr float Friction = 3.5f;        // the rate at which coasting dies away, per second
+constexpr float SpringRate = 14;        // likewise for being pulled past an end
+constexpr float VelocityRate = 25;      // how quickly the velocity follows the finger
+constexpr float RestingSpeed = 8;       // units a second
 constexpr float OverscrollGive = 0.3f;  // how much of a drag past an end is followed
 constexpr float ShortestThumb = 0.1f;
 

@@ -40,7 +40,8 @@ std::vector<UiRect*> UiLayout::SizeChildren() const {
         }
         if (const auto* entry = child->Find<LayoutEntry>()) {
             const float preferred = entry->PreferredHeight();
-            rect->SetHeight(std::max(preferred > 0 ? preferred : rect->Length(1), entry->MinHeight()));
+            rect->SetHeight(
+                std::max(preferred > 0 ? preferred : rect->Length(1), entry->MinHeight()));
         } else if (auto* text = child->Find<Text>()) {
             text->FitRect();
         }
@@ -76,7 +77,8 @@ void UiLayout::Arrange() {
         Vec2 max = child->AnchorMax();
         Vec2 position = child->AnchoredPosition();
         min[along] = max[along] = anchor[along];
-        position[along] = inset[along] - anchor[along] * length + before + child->Pivot()[along] * own;
+        position[along] =
+            inset[along] - anchor[along] * length + before + child->Pivot()[along] * own;
         if (const int across = 1 - along; min[across] == max[across]) {
             min[across] = max[across] = anchor[across];
             position[across] =

@@ -30,13 +30,17 @@ Tween TweenFill(Image& image, float amount, float duration) {
 }
 
 Tween TweenAnchoredPosition(UiRect& rect, Vec2 goal, float duration) {
-    return TweenMember(rect, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, goal, duration);
+    return TweenMember(rect, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, goal,
+                       duration);
 }
 
 Tween TweenAnchoredY(UiRect& rect, float goal, float duration) {
     return TweenProperty(
         rect, [&rect] { return rect.AnchoredPosition().y; },
-        [&rect](float y) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, y}); }, goal, duration);
+        [&rect](float y) {
+            rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
+        },
+        goal, duration);
 }
 
 Tween TweenShakeAnchoredPosition(UiRect& rect, Shake shake) {

@@ -9,7 +9,8 @@
 namespace nightlark {
 
 void RegisterSticks(Registry& registry) {
-    registry.AddComponents<Joystick, FixedJoystick, FloatingJoystick, DynamicJoystick, VariableJoystick>();
+    registry.AddComponents<Joystick, FixedJoystick, FloatingJoystick, DynamicJoystick,
+                           VariableJoystick>();
 }
 
 }  // namespace nightlark

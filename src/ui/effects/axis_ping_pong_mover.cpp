@@ -28,7 +28,9 @@ void AxisPingPongMover::Play() {
     Stop();
     const Vec3 goal = _startPosition + Owner().Rotation() * UnitVector(_axis) * _distance;
     Owner().SetPosition(_startPosition);
-    _moveTween = TweenPosition(Owner(), goal, _duration).SetEase(_ease).SetLoops(Tween::Endless, LoopType::Yoyo);
+    _moveTween = TweenPosition(Owner(), goal, _duration)
+                     .SetEase(_ease)
+                     .SetLoops(Tween::Endless, LoopType::Yoyo);
 }
 
 }  // namespace nightlark

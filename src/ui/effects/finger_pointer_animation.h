@@ -18,7 +18,7 @@ private:
 
     MoveAxis _moveAxis = MoveAxis::Up;
     float _moveDistance = 50;  // interface units
-    float _duration = 0.5f;  // seconds
+    float _duration = 0.5f;    // seconds
     Tween _animation;
 };
 

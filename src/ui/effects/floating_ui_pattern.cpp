@@ -20,7 +20,9 @@ void FloatingUIPattern::OnCreate() {
 void FloatingUIPattern::OnEnable() {
     if (_target) {
         _target->SetAnchoredPosition(_startPosition);
-        _moveTween = TweenAnchoredPosition(*_target, _startPosition + _moveOffset, _duration).SetEase(Ease::InOutSine).SetLoops(Tween::Endless, LoopType::Yoyo);
+        _moveTween = TweenAnchoredPosition(*_target, _startPosition + _moveOffset, _duration)
+                         .SetEase(Ease::InOutSine)
+                         .SetLoops(Tween::Endless, LoopType::Yoyo);
     }
 }
 

@@ -17,7 +17,7 @@ private:
 
     Ref<UiRect> _target;
     Vec2 _moveOffset{25, 15};  // interface units
-    float _duration = 4;  // seconds
+    float _duration = 4;       // seconds
     Vec2 _startPosition;
     Tween _moveTween;
 };

@@ -23,7 +23,10 @@ void PulseEffect::StartIfWanted() {
 
 void PulseEffect::StartPulse() {
     if (!_pulseTween.IsPlaying()) {
-        _pulseTween = TweenScale(Owner(), _originalScale * _pulseScale, _pulseDuration).SetEase(Ease::InOutSine).SetLoops(Tween::Endless, LoopType::Yoyo).OnUnscaledTime();
+        _pulseTween = TweenScale(Owner(), _originalScale * _pulseScale, _pulseDuration)
+                          .SetEase(Ease::InOutSine)
+                          .SetLoops(Tween::Endless, LoopType::Yoyo)
+                          .OnUnscaledTime();
     }
 }
 

@@ -22,8 +22,11 @@ void RotationEffect::Start() {
         return;
     }
     const Vec3 turn = UnitVector(_axis) * std::copysign(360.0f, _rotationSpeed);
-    TweenTurn(Owner(), turn, _useLocalRotation ? Axes::Local : Axes::World, 360 / std::abs(_rotationSpeed))
-        .SetEase(Ease::Linear).SetLoops(Tween::Endless, LoopType::Incremental).OnUnscaledTime();
+    TweenTurn(Owner(), turn, _useLocalRotation ? Axes::Local : Axes::World,
+              360 / std::abs(_rotationSpeed))
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::Endless, LoopType::Incremental)
+        .OnUnscaledTime();
 }
 
 }  // namespace nightlark

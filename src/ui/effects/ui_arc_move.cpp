@@ -36,13 +36,15 @@ void UIArcMove::Play() {
     }
     _startPosition = _target->AnchoredPosition();
     _moveTween = TweenValue(*this, 0, 1, _duration, [this](float t) { MoveAlongArc(Clamp01(t)); })
-        .SetEase(_ease).SetLoops(Tween::Endless, LoopType::Yoyo);
+                     .SetEase(_ease)
+                     .SetLoops(Tween::Endless, LoopType::Yoyo);
 }
 
 void UIArcMove::MoveAlongArc(float t) {
     if (_target) {
         const Vec3 offset{t * 2 * _distance - _distance, 4 * _arcHeight * t * (1 - t), 0};
-        _target->SetAnchoredPosition(_startPosition + Vec2(_target->Owner().LocalRotation() * offset));
+        _target->SetAnchoredPosition(_startPosition +
+                                     Vec2(_target->Owner().LocalRotation() * offset));
     }
 }
 

@@ -76,8 +76,9 @@ void BaseWindow::FadeOutBackground() {
         deactivate();
         return;
     }
-    _backgroundTween =
-        TweenFade(*_backgroundImage, 0, _defaultDuration / 2).OnUnscaledTime().OnComplete(deactivate);
+    _backgroundTween = TweenFade(*_backgroundImage, 0, _defaultDuration / 2)
+                           .OnUnscaledTime()
+                           .OnComplete(deactivate);
 }
 
 }  // namespace nightlark

@@ -24,7 +24,8 @@ void FillToggleAnimator::Flip() {
     _isOpened = !_isOpened;
     StopTweens();
     if (_targetImage) {
-        _fillTween = TweenFill(*_targetImage, _isOpened ? FilledAmount : EmptyAmount, _fillDuration);
+        _fillTween =
+            TweenFill(*_targetImage, _isOpened ? FilledAmount : EmptyAmount, _fillDuration);
     }
     if (_arrow) {
         const Quat goal = _isOpened ? _openedArrowRotation : _closedArrowRotation;

@@ -33,9 +33,12 @@ void ReviveOfferWindow::SetButtonsInteractable(bool interactable) {
 }
 
 void ReviveOfferWindow::SetLootInfo(int collectedCount, int totalCount, int totalPrice) {
-    SetText(_collectedItemsText, fmt::format("Stolen items: <color=#FFDB02><size=120%>{0}</size></color>/{1}", collectedCount, totalCount));
+    SetText(_collectedItemsText,
+            fmt::format("Stolen items: <color=#FFDB02><size=120%>{0}</size></color>/{1}",
+                        collectedCount, totalCount));
     SetText(_totalPriceText, fmt::format("You will lose: <color=#00FF05><size=115%>$</size></color>"
-        "<color=#FFDB02><size=120%>{0}</size></color>", totalPrice));
+                                         "<color=#FFDB02><size=120%>{0}</size></color>",
+                                         totalPrice));
 }
 
 }  // namespace nightlark

@@ -29,7 +29,8 @@ void RewardOfferWindow::OnDestroy() {
     }
 }
 
-void RewardOfferWindow::SetContent(const std::string& title, const std::string& description, const std::string& rewardText, const Sprite& icon) {
+void RewardOfferWindow::SetContent(const std::string& title, const std::string& description,
+                                   const std::string& rewardText, const Sprite& icon) {
     SetText(_titleText, title);
     SetText(_descriptionText, description);
     SetText(_rewardText, rewardText);

@@ -15,7 +15,8 @@ public:
     Event<> CloseClicked;
 
     /// An empty icon leaves the template's own.
-    void SetContent(const std::string& title, const std::string& description, const std::string& rewardText, const Sprite& icon);
+    void SetContent(const std::string& title, const std::string& description,
+                    const std::string& rewardText, const Sprite& icon);
     void SetButtonsInteractable(bool interactable);
 
     void Open() override;

@@ -46,14 +46,18 @@ TEST_F(CanvasDrawingTest, ShapesAreRoundedFilledFadedAndClipped) {
 TEST_F(CanvasDrawingTest, TheCutoutShaderLeavesItsHoleClear) {
     const Object& canvas = BuildOverBlack("  - {name: Dim, components: {Image: {shader: Cutout}}}");
     canvas.FindChild("Dim")->Require<Image>().Material().parameters = {
-        {"_CutoutCenter", {0.25f, 0.75f, 0, 0}}, {"_CutoutSize", {0.1f, 0.2f, 0, 0}}, {"_Softness", Vec4(0.01f)}};
+        {"_CutoutCenter", {0.25f, 0.75f, 0, 0}},
+        {"_CutoutSize", {0.1f, 0.2f, 0, 0}},
+        {"_Softness", Vec4(0.01f)}};
     const Bitmap picture = Screenshot();
     EXPECT_EQ(Red(picture, 320, 540), 0);
     EXPECT_NEAR(1280 * 720 - CountLit(picture, {{0, 0}, {1280, 720}}), 128 * 144, 800);
 }
 
 TEST_F(CanvasDrawingTest, ALongTextShrinksIntoItsRectangle) {
-    BuildOverBlack("  - components: {UiRect: {size: [200, 50]}, Text: {size: 30, text: Посмотри рекламу и получи отмычку}}");
+    BuildOverBlack(
+        "  - components: {UiRect: {size: [200, 50]}, Text: {size: 30, text: Посмотри рекламу и "
+        "получи отмычку}}");
     const Bitmap picture = Screenshot();
     EXPECT_GT(CountLit(picture, {{540, 335}, {200, 50}}), 500);
     EXPECT_EQ(CountLit(picture, {{540, 335}, {200, 50}}), CountLit(picture, {{0, 0}, {1280, 720}}));
@@ -62,7 +66,9 @@ TEST_F(CanvasDrawingTest, ALongTextShrinksIntoItsRectangle) {
 TEST_F(CanvasDrawingTest, TagsAreDroppedAndBrokenInputIsHarmless) {
     auto& text = *BuildOverBlack("  - components: {Text: {}}").FindInChildren<Text>();
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"Take<sprite name=\"weight\">\n<size=120%></voffset><i><color=#B84DFF>Epic</color></i></size>", "Take\nEpic"},
+        {"Take<sprite "
+         "name=\"weight\">\n<size=120%></voffset><i><color=#B84DFF>Epic</color></i></size>",
+         "Take\nEpic"},
         {"</color></size></i>a<sprite name=\"nothing\">", "a"},
         {"1 < 2 <color=#12>x<size=%><", "1 < 2 <color=#12>x<size=%><"},
         {"<size=4000000000%>Ж", "Ж"},

@@ -32,7 +32,9 @@ TEST_F(UiLayoutTest, AColumnStacksItsActiveChildrenAndGrowsWithThem) {
     children:
       - {name: First, components: {UiRect: {size: 50}}}
       - {name: Second, components: {UiRect: {size: 50}, LayoutEntry: {preferredHeight: 80}}}
-)").Children().front();
+)")
+                                .Children()
+                                .front();
     EXPECT_THAT(ScreenRectOf(*column.FindChild("Second")).min, IsNear(20, 560));
     EXPECT_THAT(ScreenRectOf(column).size, IsNear(300, 180));
 
@@ -43,9 +45,14 @@ TEST_F(UiLayoutTest, AColumnStacksItsActiveChildrenAndGrowsWithThem) {
 }
 
 TEST_F(UiLayoutTest, TextWrapsAtWordsAndLineBreaksAndMakesRoomForLargeParts) {
-    auto& text = *BuildCanvas("  - components: {UiRect: {size: 150}, Text: {size: 20, fit: Height}}").FindInChildren<Text>();
-    const std::vector<std::pair<std::string, float>> heights{
-        {"Short", 24}, {"Посмотри рекламу", 48}, {"a\n\nb", 72}, {"a <size=150%>b</size>\nc", 60}, {"", 0}};
+    auto& text =
+        *BuildCanvas("  - components: {UiRect: {size: 150}, Text: {size: 20, fit: Height}}")
+             .FindInChildren<Text>();
+    const std::vector<std::pair<std::string, float>> heights{{"Short", 24},
+                                                             {"Посмотри рекламу", 48},
+                                                             {"a\n\nb", 72},
+                                                             {"a <size=150%>b</size>\nc", 60},
+                                                             {"", 0}};
     for (const auto& [value, height] : heights) {
         text.SetText(value);
         EXPECT_NEAR(text.Require<UiRect>().Size().y, height, 0.01f) << value;

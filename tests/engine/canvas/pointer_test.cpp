@@ -70,7 +70,9 @@ TEST_F(PointerTest, ACancelledPressNeverEndsInARelease) {
     auto& group = At("Pad").Require<UiGroup>();
     const std::vector<std::function<void()>> causes{
         CancelHeldPresses,
-        [&] { device.Post(PointerChange{0, PointerPhase::Cancel, {100, 100}}); },
+        [&] {
+            device.Post(PointerChange{0, PointerPhase::Cancel, {100, 100}});
+        },
         [&] { group.SetInteractable(false); },
         [&] { At("Pad").SetActive(false); },
     };
@@ -115,7 +117,8 @@ TEST_F(PointerTest, AFrozenScrollAreaLeavesThePressAlone) {
 TEST_F(PointerTest, TheHitTestFollowsClipsOrderGroupsAndCustomTests) {
     EXPECT_EQ(ControlAt({700, 50}), nullptr) << "the row is clipped away here";
 
-    Object& cover = Build("components: {Canvas: {order: 1}, UiGroup: {alpha: 0}, Image: {catchesTouches: true}}");
+    Object& cover = Build(
+        "components: {Canvas: {order: 1}, UiGroup: {alpha: 0}, Image: {catchesTouches: true}}");
     BuildCanvas("  - components: {Image: {}, PointerLog: {}}").SetActive(false);
     EXPECT_EQ(HitTest({100, 100}), &cover);
     EXPECT_EQ(ControlAt({100, 100}), nullptr);

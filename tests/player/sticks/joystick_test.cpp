@@ -1,4 +1,5 @@
 #include "player/sticks/joystick.h"
+
 #include "support/ui_test.h"
 
 namespace nightlark {
@@ -14,7 +15,8 @@ protected:
       - name: Ring
         components: {{UiRect: {{anchor: BottomLeft, at: 100, size: 200}}}}
         children: [{{name: Knob, components: {{UiRect: {{size: 50}}}}}}]
-)", type, keys));
+)",
+                                                 type, keys));
         auto& stick = *canvas.FindInChildren<Joystick>();
         ring = stick.Owner().FindChild("Ring");
         return stick;

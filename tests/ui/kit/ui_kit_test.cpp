@@ -11,7 +11,10 @@ namespace {
 class MobileButtonTest : public UiTest {
 protected:
     void SetUp() override {
-        button = BuildCanvas("  - {scale: 0, components: {UiRect: {size: 100}, Image: {}, MobileButton: {}}}").FindInChildren<MobileButton>();
+        button =
+            BuildCanvas(
+                "  - {scale: 0, components: {UiRect: {size: 100}, Image: {}, MobileButton: {}}}")
+                .FindInChildren<MobileButton>();
         button->PointerUp.SubscribeForever([this] { ++clicks; });
     }
 
@@ -69,7 +72,9 @@ TEST_F(UiKitTest, AButtonWithoutAnImageSaysSo) {
 }
 
 TEST_F(UiKitTest, AWindowEndsUpAsItsLastCallAsks) {
-    Object& root = Build("template: UI/Kit/Window\ncomponents: {BaseWindow: {backgroundImage: Background, childPanel: Panel}}");
+    Object& root = Build(
+        "template: UI/Kit/Window\ncomponents: {BaseWindow: {backgroundImage: Background, "
+        "childPanel: Panel}}");
     auto& window = root.Require<BaseWindow>();
     const auto& group = root.Require<UiGroup>();
     const auto& background = root.FindChild("Background")->Require<Image>();
@@ -103,9 +108,12 @@ TEST_F(UiKitTest, TogglesFlipWithEachTap) {
       CustomToggle: {button: ., enabledObject: Arrow}
       FillToggleAnimator: {button: ., targetImage: Panel, arrow: Arrow}
     children: [{name: Arrow}, {name: Panel, components: {Image: {fillAmount: 0}}}]
-)").Children().front();
+)")
+                           .Children()
+                           .front();
     std::string heard;
-    control.Require<CustomToggle>().Changed.SubscribeForever([&](bool on) { heard += on ? "on " : "off "; });
+    control.Require<CustomToggle>().Changed.SubscribeForever(
+        [&](bool on) { heard += on ? "on " : "off "; });
     control.Require<FillToggleAnimator>().Opened.SubscribeForever([&] { heard += "opened "; });
     control.Require<FillToggleAnimator>().Closed.SubscribeForever([&] { heard += "closed "; });
 

@@ -30,10 +30,15 @@ int HalfOfShorterSide(Rect area) {
 }  // namespace
 
 Brush::Brush(DrawList& list, MaskAtlas& atlas, const Placement& placement, Rect clip)
-    : _list(list), _atlas(atlas), _scale(Canvas::ScaleFactor()), _placement(placement), _clip(clip) {
+    : _list(list),
+      _atlas(atlas),
+      _scale(Canvas::ScaleFactor()),
+      _placement(placement),
+      _clip(clip) {
     _placement.right /= _scale;
     _placement.up /= _scale;
-    if (glm::distance(_placement.right, Vec2(1, 0)) + glm::distance(_placement.up, Vec2(0, 1)) < 1e-4f) {
+    if (glm::distance(_placement.right, Vec2(1, 0)) + glm::distance(_placement.up, Vec2(0, 1)) <
+        1e-4f) {
         _placement.origin = glm::round(placement.origin);
         _snap = placement.origin - _placement.origin;
     }
@@ -130,7 +135,8 @@ void Brush::DrawPicture(Rect area, const Bitmap& picture, Rect part, float radiu
         const Vec2 next{-side.y, side.x};
         const Vec2 pivot = shown.Center() + (side + next) * (shown.size * 0.5f - rounding);
         for (int step = 0; step < steps; ++step) {
-            const float angle = glm::radians(90.0f * static_cast<float>(step) / (StepsAroundCorner - 1));
+            const float angle =
+                glm::radians(90.0f * static_cast<float>(step) / (StepsAroundCorner - 1));
             outline.push_back(pivot + (side * std::cos(angle) + next * std::sin(angle)) * rounding);
         }
         side = next;
@@ -149,9 +155,9 @@ void Brush::DrawGlyph(const TextLayout::Placed& glyph, Vec2 origin, bool asShado
     const bool isFine = size < 40 && glyph.glyph.face != Face::Icons && !asShadow;
     const Vec2 whole{isFine ? std::floor(pen.x) : std::round(pen.x), std::round(pen.y)};
     const int shift = isFine ? static_cast<int>((pen.x - whole.x) * GlyphVariant::Shifts) : 0;
-    const MaskAtlas::Cell cell =
-        _atlas.Of(GlyphVariant{glyph.glyph.face, glyph.glyph.index,
-                               static_cast<int>(std::lround(size * 4)), shift, glyph.isItalic, asShadow});
+    const MaskAtlas::Cell cell = _atlas.Of(GlyphVariant{glyph.glyph.face, glyph.glyph.index,
+                                                        static_cast<int>(std::lround(size * 4)),
+                                                        shift, glyph.isItalic, asShadow});
     const Rect& texels = cell.texels;
     AddQuad(Fill::Mask, {whole + cell.corner - Vec2(0, texels.size.y), texels.size},
             {texels.min.x, texels.Max().y}, {texels.Max().x, texels.min.y});
@@ -167,7 +173,8 @@ void Brush::AddQuad(Fill fill, Rect area, Vec2 from, Vec2 to) {
         return;
     }
     const DrawList::Paint paint{.fill = fill, .clip = _clip};
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& corner :
+         {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
         const Vec2 point = shown.min + shown.size * corner;
         const Vec2 texel = from + (to - from) * (point - area.min) / area.size;
         AddVertex(paint, point, texel / static_cast<float>(MaskSheet::Side));
@@ -182,7 +189,8 @@ void Brush::AddVertex(const DrawList::Paint& paint, Vec2 point, Vec2 texel) {
     const Rect& rect = _placement.rect;
     const float height = Clamp01((point.y - rect.min.y) / std::max(rect.size.y, 1.0f));
     const glm::u8vec4 color(Lerp(_bottom, _top, height) * 255.0f + 0.5f);
-    _list.vertices.push_back({_placement.ToScreen(point), texel, {color.r, color.g, color.b, color.a}});
+    _list.vertices.push_back(
+        {_placement.ToScreen(point), texel, {color.r, color.g, color.b, color.a}});
 }
 
 }  // namespace nightlark

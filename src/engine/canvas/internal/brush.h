@@ -41,7 +41,7 @@ private:
 
     DrawList& _list;
     MaskAtlas& _atlas;
-    float _scale;  // pixels to a unit
+    float _scale;          // pixels to a unit
     Placement _placement;  // in pixels
     Vec2 _snap;            // what was rounded off the origin
     Rect _clip;

@@ -99,7 +99,8 @@ Mask Fonts::Rasterize(Glyph glyph, float pixelsPerEm, float shift, bool isItalic
     Mask mask{.size = {bitmap.width, bitmap.rows},
               .corner = {font->glyph->bitmap_left, font->glyph->bitmap_top}};
     for (int row = 0; row < mask.size.y; ++row) {
-        const unsigned char* values = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+        const unsigned char* values =
+            bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
         mask.coverage.insert(mask.coverage.end(), values, values + mask.size.x);
     }
     return mask;

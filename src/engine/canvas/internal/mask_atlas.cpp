@@ -9,7 +9,8 @@ namespace {
 constexpr int Gutter = 1;
 
 Mask Padded(const Mask& mask, int margin) {
-    Mask padded{.size = mask.size + 2 * margin, .corner = mask.corner + glm::ivec2(-margin, margin)};
+    Mask padded{.size = mask.size + 2 * margin,
+                .corner = mask.corner + glm::ivec2(-margin, margin)};
     padded.coverage.resize(static_cast<std::size_t>(padded.size.x) * padded.size.y);
     for (int row = 0; row < mask.size.y; ++row) {
         std::copy_n(mask.coverage.begin() + row * mask.size.x, mask.size.x,
@@ -38,8 +39,8 @@ Mask Softened(const Mask& glyph, int reach) {
 float Coverage(const Corner& corner, Vec2 fromCorner) {
     const auto radius = static_cast<float>(corner.radius);
     const Vec2 beyond = radius - fromCorner;
-    const float depth = radius - glm::length(glm::max(beyond, 0.0f)) -
-                        std::min(std::max(beyond.x, beyond.y), 0.0f);
+    const float depth =
+        radius - glm::length(glm::max(beyond, 0.0f)) - std::min(std::max(beyond.x, beyond.y), 0.0f);
     const auto within = [blur = static_cast<float>(corner.blur)](float inside) {
         return blur > 0 ? glm::smoothstep(-blur, blur, inside) : Clamp01(inside + 0.5f);
     };

@@ -29,7 +29,8 @@ Rect Centred(Vec2 size, Vec2 centre) {
 
 /// The largest rectangle of this aspect inside `room`.
 Rect Fitted(Vec2 aspect, Rect room) {
-    return Centred(aspect * std::min(room.size.x / aspect.x, room.size.y / aspect.y), room.Center());
+    return Centred(aspect * std::min(room.size.x / aspect.x, room.size.y / aspect.y),
+                   room.Center());
 }
 
 Sprite ScaledShape(const Image& image) {
@@ -122,8 +123,8 @@ void DrawNode(const UiNode& node, DrawList& list, MaskAtlas& atlas) {
     if (node.text) {
         Brush brush(list, atlas, node.placement, node.clip);
         const Rect& room = node.placement.rect;
-        DrawText(brush, node.text->LayOut(room.size), room.min, Faded(node.text->Color(), node.alpha),
-                 node.text->HasShadow());
+        DrawText(brush, node.text->LayOut(room.size), room.min,
+                 Faded(node.text->Color(), node.alpha), node.text->HasShadow());
     }
 }
 

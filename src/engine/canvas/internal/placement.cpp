@@ -40,7 +40,8 @@ bool Placement::IsCollapsed() const {
 
 Vec2 Placement::ToLocal(Vec2 screenPoint) const {
     const Vec2 offset = screenPoint - origin;
-    return IsCollapsed() ? Vec2() : Vec2(Cross(offset, up), Cross(right, offset)) / Cross(right, up);
+    return IsCollapsed() ? Vec2()
+                         : Vec2(Cross(offset, up), Cross(right, offset)) / Cross(right, up);
 }
 
 Rect Placement::ScreenBounds(Rect local) const {

@@ -66,7 +66,9 @@ std::optional<Color> ParseColor(std::optional<std::string_view> digits) {
         return std::nullopt;
     }
     const std::uint32_t rgba = digits->size() == 6 ? (*number << 8) | 0xFF : *number;
-    const auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xFF) / 255; };
+    const auto channel = [rgba](int shift) {
+        return static_cast<float>((rgba >> shift) & 0xFF) / 255;
+    };
     return Color{channel(24), channel(16), channel(8), channel(0)};
 }
 

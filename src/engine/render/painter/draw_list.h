@@ -1,4 +1,5 @@
-// A frame of flat drawing: coloured, textured triangles in screen pixels, in the order they overlap.
+// A frame of flat drawing: coloured, textured triangles in screen pixels, in the order they
+// overlap.
 #pragma once
 
 #include <array>

@@ -52,7 +52,8 @@ GLuint LinkProgram(const char* fragmentShader) {
     if (isLinked == GL_FALSE) {
         std::array<char, 512> log{};
         glGetProgramInfoLog(program, log.size(), nullptr, log.data());
-        throw std::runtime_error(std::string("the interface's shader does not link: ") + log.data());
+        throw std::runtime_error(std::string("the interface's shader does not link: ") +
+                                 log.data());
     }
     return program;
 }
@@ -90,7 +91,8 @@ Painter::Painter()
     // Coverage in every channel reads as premultiplied white, so masks share the pictures' shader.
     _maskTexture = NewTexture(GL_LINEAR);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, MaskSheet::Side, MaskSheet::Side);
-    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    for (const GLenum channel :
+         {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
 }
