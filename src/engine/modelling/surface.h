@@ -20,6 +20,9 @@ class Surface final : public Asset {
 public:
     Pattern pattern;
 
+    /// The one in Surfaces/ that a field names.
+    static const Surface& Named(const Field& name);
+
     void Describe(Fields& fields) override;
 };
 
