@@ -24,7 +24,7 @@ private:
         _value ^= _value >> 29;
     }
     void Mix(bool flag) { Mix(static_cast<std::uint64_t>(flag)); }
-    /// Rounded, so that builds which differ in the last bit still agree. The odd factor keeps the
+    /// Rounded, so that builds which differ in the last bit still agree. A power of two keeps the
     /// round numbers of content away from the rounding's edge.
     void Mix(float number) { Mix(static_cast<std::uint64_t>(std::llround(number * 1024.0))); }
     void Mix(Vec2 vector) { Add(vector.x, vector.y); }

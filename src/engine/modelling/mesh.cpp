@@ -54,7 +54,7 @@ std::uint64_t Mesh::Fingerprint() const {
         hasher.Add(corner);
     }
     for (const Face& face : _faces) {
-        hasher.Add(face.paint.color, face.paint.usesMainColor, face.paint.glows);
+        hasher.Add(face.paint.color, face.paint.usesMainColor, face.paint.glows, face.paint.shine);
         if (face.paint.surface) {
             const Pattern& pattern = face.paint.surface->pattern;
             hasher.Add(pattern.cell, pattern.seam, pattern.seamShade, pattern.stagger,

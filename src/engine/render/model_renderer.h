@@ -18,7 +18,6 @@ public:
     struct Cache;
 
     ModelRenderer();
-    explicit ModelRenderer(const nightlark::Model& model);
     /// Draws generated geometry.
     explicit ModelRenderer(nightlark::Mesh mesh);
     ~ModelRenderer() override;
@@ -31,10 +30,9 @@ public:
     Bounds WorldBounds() const;
 
     const nightlark::Material* Material() const { return _material; }
-    void SetMaterial(const nightlark::Material* material) { _material = material; }
+    void SetMaterial(nightlark::Material* material) { _material = material; }
     /// The material's colour, else the renderer's own, else the model's.
     Color MainColor() const;
-    void SetColor(Color color) { _color = color; }
 
     Cache& Cached() const { return *_cache; }
 
@@ -42,9 +40,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    const nightlark::Model* _model = nullptr;
+    nightlark::Model* _model = nullptr;
     nightlark::Mesh _generated;
-    const nightlark::Material* _material = nullptr;
+    nightlark::Material* _material = nullptr;
     std::optional<Color> _color;
     std::unique_ptr<Cache> _cache;
 };

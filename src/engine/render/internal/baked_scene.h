@@ -1,0 +1,62 @@
+// A scene's static geometry and light, as the baker leaves them in the build folder.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/modelling/bounds.h"
+#include "engine/modelling/surface.h"
+#include "engine/render/internal/probe_grid.h"
+
+namespace nightlark {
+
+class ModelRenderer;
+
+struct BakedScene {
+    static constexpr int LightmapWidth = 1024;
+
+    struct Vertex {
+        Vec3 position;
+        glm::u8vec4 color;
+        glm::u16vec2 lightmapPoint;
+        Vec2 patternPoint;  // in cells
+    };
+
+    /// The faces of one renderer that have the same pattern.
+    struct Batch {
+        std::uint64_t key = 0;
+        Bounds bounds;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        std::int32_t pattern = -1;  // -1 for none
+        std::uint32_t unused = 0;   // leaves no padding to be written to the file
+    };
+
+    /// A face large enough to hide things. A triangle repeats its last corner.
+    struct Occluder {
+        std::array<Vec3, 4> corners;
+        Vec3 normal;
+    };
+
+    /// Of everything that the bake depends on.
+    std::uint64_t fingerprint = 0;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;  // in the order of their keys
+    std::vector<Pattern> patterns;
+    std::vector<Occluder> occluders;
+    std::vector<glm::u8vec4> lightmap;
+    ProbeGrid probes;
+
+    /// What a renderer's batches are found by. One that has changed since the bake finds none.
+    static std::uint64_t KeyOf(const ModelRenderer& renderer);
+
+    /// Nothing for a file that is missing, cut short or from another version.
+    static std::optional<BakedScene> Load(const std::string& sceneName);
+    static std::optional<std::uint64_t> LoadFingerprint(const std::string& sceneName);
+    void Save(const std::string& sceneName) const;
+};
+
+}  // namespace nightlark

@@ -1,0 +1,32 @@
+// Tells what is out of sight: off the screen, or behind walls.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/internal/baked_scene.h"
+#include "engine/render/internal/view.h"
+
+namespace nightlark {
+
+/// It draws the large faces into a small depth picture and tests boxes against that. In a house this
+/// leaves a room or two of a dozen.
+class Culler {
+public:
+    void Prepare(const View& view, std::span<const BakedScene::Occluder> occluders);
+    bool MayShow(const Bounds& bounds) const;
+    bool MayShowSky() const;
+
+private:
+    static constexpr int Width = 160;
+    static constexpr int Height = 90;
+
+    /// Pixels, and nearness: 1 over the distance ahead.
+    static Vec3 ToPicture(Vec4 clip);
+    void Draw(const BakedScene::Occluder& occluder);
+
+    Mat4 _worldToClip;
+    std::vector<float> _nearness = std::vector<float>(Width * Height);
+};
+
+}  // namespace nightlark

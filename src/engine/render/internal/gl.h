@@ -1,0 +1,97 @@
+// Owners of GL objects. They are made and dropped with the context current.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "engine/base/math.h"
+
+namespace nightlark::gl {
+
+class Resource {
+public:
+    Resource() = default;
+    Resource(const Resource&) = delete;
+    Resource& operator=(const Resource&) = delete;
+};
+
+class Program : Resource {
+public:
+    /// The sources come without their version and precision lines.
+    Program(std::string_view vertexSource, std::string_view fragmentSource);
+    ~Program() { glDeleteProgram(_name); }
+
+    void Use() const { glUseProgram(_name); }
+    GLint Uniform(const char* name) const { return glGetUniformLocation(_name, name); }
+
+private:
+    GLuint _name;
+};
+
+void Set(GLint uniform, float value);
+void Set(GLint uniform, Vec2 value);
+void Set(GLint uniform, Vec3 value);
+void Set(GLint uniform, Vec4 value);
+void Set(GLint uniform, const Mat4& value);
+
+/// Whole-number types are read as fractions.
+struct Attribute {
+    GLint components;
+    GLenum type;
+    std::size_t offset;
+};
+
+/// Indexed triangles.
+class Geometry : Resource {
+public:
+    /// The attributes take the locations from 0 on.
+    Geometry(std::size_t vertexSize, std::initializer_list<Attribute> attributes);
+    ~Geometry();
+
+    void Fill(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices,
+              GLenum usage = GL_STATIC_DRAW) const;
+    void Bind() const { glBindVertexArray(_array); }
+
+private:
+    GLuint _array = 0;
+    GLuint _buffers[2] = {};
+};
+
+/// Draws from the geometry that is bound.
+void DrawTriangles(std::size_t firstIndex, std::size_t indexCount);
+
+/// RGBA bytes, filtered smoothly.
+class Texture : Resource {
+public:
+    Texture(glm::ivec2 size, const void* pixels);
+    ~Texture() { glDeleteTextures(1, &_name); }
+
+    void Bind() const { glBindTexture(GL_TEXTURE_2D, _name); }
+
+private:
+    GLuint _name = 0;
+};
+
+/// Colour and depth with four samples to a pixel.
+class MultisampledTarget : Resource {
+public:
+    /// `format` is that of the screen that it will be resolved to.
+    MultisampledTarget(glm::ivec2 size, GLenum format);
+    ~MultisampledTarget();
+
+    glm::ivec2 Size() const { return _size; }
+    void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, _frame); }
+    /// Leaves `screen` bound.
+    void ResolveTo(GLuint screen) const;
+
+private:
+    glm::ivec2 _size;
+    GLuint _frame = 0;
+    GLuint _buffers[2] = {};
+};
+
+}  // namespace nightlark::gl

@@ -1,0 +1,48 @@
+// Draws what is not baked: things that move, everything transparent, and outlines.
+#pragma once
+
+#include <span>
+#include <unordered_map>
+
+#include "engine/render/internal/gl.h"
+#include "engine/render/internal/view.h"
+#include "engine/render/model_renderer.h"
+
+namespace nightlark {
+
+class Outline;
+
+struct LitModel {
+    const ModelRenderer* renderer = nullptr;
+    LightCube light;
+};
+
+class ModelPainter {
+public:
+    enum class Faces { Opaque, Transparent };
+
+    ModelPainter();
+
+    void Draw(const View& view, const Mat4& worldToClip, std::span<const LitModel> models,
+              Faces faces);
+    /// The caller has narrowed the depth range to one value, nearer than all the world.
+    void DrawOutline(const View& view, const Outline& outline);
+
+private:
+    /// The opaque faces come first.
+    struct Upload {
+        gl::Geometry geometry;
+        std::size_t opaqueCount = 0;
+        std::size_t indexCount = 0;
+
+        explicit Upload(const Mesh& mesh);
+    };
+
+    const Upload& Bind(const Mesh& mesh);
+
+    gl::Program _lit;
+    gl::Program _swollen;
+    std::unordered_map<std::uint64_t, Upload> _uploads;  // by fingerprint
+};
+
+}  // namespace nightlark

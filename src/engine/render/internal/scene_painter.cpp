@@ -1,0 +1,159 @@
+#include "engine/render/internal/scene_painter.h"
+
+#include <algorithm>
+
+#include "engine/render/internal/model_cache.h"
+
+namespace nightlark {
+namespace {
+
+/// The hands have the front of the depth range to themselves, so no wall ever covers them.
+constexpr float HandsDepth = 0.05f;
+constexpr float NearestForHands = 0.02f;
+
+/// A door, with a different room on each side.
+bool IsPartition(const Bounds& local) {
+    return local.Size().y > 1.5f && std::min(local.Size().x, local.Size().z) < 0.3f;
+}
+
+}  // namespace
+
+void ScenePainter::Draw(const View& view, const Scenery& scenery, const std::string& sceneName) {
+    if (_sceneName != sceneName) {
+        LoadBake(sceneName);
+    }
+    _culler.Prepare(view, _baked.occluders);
+    const Visible visible = FindVisible(view, scenery);
+    const Mat4 worldToClip = view.WorldToClip();
+
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    glDepthRangef(0, HandsDepth);
+    _models.Draw(view, view.WorldToClip(NearestForHands), visible.hands, ModelPainter::Faces::Opaque);
+    glDepthRangef(HandsDepth, 1);
+    _models.Draw(view, worldToClip, visible.opaque, ModelPainter::Faces::Opaque);
+    _statics.Draw(view, _baked, visible.batches);
+
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    if (_culler.MayShowSky()) {
+        glDepthRangef(1, 1);
+        glDepthFunc(GL_LEQUAL);
+        _sky.Draw(view);
+        glDepthFunc(GL_LESS);
+        glDepthRangef(HandsDepth, 1);
+    }
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    _glows.Draw(view, scenery, _culler);
+
+    glEnable(GL_CULL_FACE);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    _models.Draw(view, worldToClip, visible.transparent, ModelPainter::Faces::Transparent);
+    glDepthRangef(0, HandsDepth);
+    _models.Draw(view, view.WorldToClip(NearestForHands), visible.hands,
+                 ModelPainter::Faces::Transparent);
+
+    glDepthMask(GL_TRUE);
+    glDepthRangef(HandsDepth, HandsDepth);
+    for (const Outline* outline : scenery.outlines) {
+        _models.DrawOutline(view, *outline);
+    }
+
+    glDepthRangef(0, 1);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+}
+
+void ScenePainter::LoadBake(const std::string& sceneName) {
+    _sceneName = sceneName;
+    _baked = BakedScene::Load(sceneName).value_or(BakedScene());
+    ++_bakeNumber;
+    _statics.Upload(_baked);
+}
+
+ModelRenderer::Cache& ScenePainter::Refreshed(const ModelRenderer& renderer) const {
+    ModelRenderer::Cache& cache = renderer.Cached();
+    const std::uint32_t poseVersion = renderer.Owner().PoseVersion();
+    if (!cache.hasTransparentFaces) {
+        cache.hasTransparentFaces = std::ranges::any_of(
+            renderer.Mesh().Faces(), [](const Face& face) { return face.paint.IsTransparent(); });
+    }
+    if (cache.poseVersion != poseVersion || cache.bakeNumber != _bakeNumber) {
+        cache.poseVersion = poseVersion;
+        cache.bakeNumber = _bakeNumber;
+        cache.bounds = renderer.WorldBounds();
+        cache.light.reset();
+        if (renderer.Owner().IsStatic()) {
+            cache.batches = std::ranges::equal_range(_baked.batches, BakedScene::KeyOf(renderer), {},
+                                                     &BakedScene::Batch::key);
+        }
+    }
+    return cache;
+}
+
+LightCube ScenePainter::LightOn(const ModelRenderer& renderer) const {
+    ModelRenderer::Cache& cache = renderer.Cached();
+    if (!cache.light) {
+        const Vec3 center = cache.bounds.Center();
+        cache.light = _baked.probes.Sample(center);
+        if (IsPartition(renderer.Mesh().Bounds())) {
+            for (const int side : {0, 1, 4, 5}) {
+                (*cache.light)[side] = _baked.probes.Sample(center + CubeAxis(side) * 0.5f)[side];
+            }
+        }
+    }
+    return *cache.light;
+}
+
+ScenePainter::Visible ScenePainter::FindVisible(const View& view, const Scenery& scenery) const {
+    const Vec3 eye = view.eye.position;
+    // The hands may well be inside a wall, but the eye never is.
+    const LightCube lightAtEye = _baked.probes.Sample(eye - WorldUp * 0.3f);
+    Visible visible;
+    std::vector<std::pair<float, const BakedScene::Batch*>> batches;
+    for (const ModelRenderer* renderer : scenery.models) {
+        if (!renderer->Owner().IsStatic() && IsInHands(renderer->Owner())) {
+            visible.hands.push_back({renderer, lightAtEye});
+            continue;
+        }
+        const ModelRenderer::Cache& cache = Refreshed(*renderer);
+        if (!_culler.MayShow(cache.bounds)) {
+            continue;
+        }
+        for (const BakedScene::Batch& batch : cache.batches) {
+            if (batch.indexCount > 0 && (cache.batches.size() == 1 || _culler.MayShow(batch.bounds))) {
+                // Its size counts too, so that a room comes after the furniture in it.
+                batches.emplace_back(
+                    batch.bounds.DistanceTo(eye) + glm::length(batch.bounds.Size()) / 3, &batch);
+            }
+        }
+        if (cache.batches.empty()) {
+            visible.opaque.push_back({renderer, LightOn(*renderer)});
+        }
+        if (*cache.hasTransparentFaces) {
+            visible.transparent.push_back({renderer, LightOn(*renderer)});
+        }
+    }
+
+    // Near to far saves shading hidden pixels; what is blended must go far to near.
+    std::ranges::sort(batches);
+    for (const auto& [distance, batch] : batches) {
+        visible.batches.push_back(batch);
+    }
+    std::ranges::stable_sort(visible.transparent, std::greater(), [&](const LitModel& model) {
+        return model.renderer->Cached().bounds.DistanceTo(eye);
+    });
+    return visible;
+}
+
+}  // namespace nightlark

@@ -1,0 +1,45 @@
+// Draws one view of a scene: decides what shows, and runs the painters in order.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/internal/culler.h"
+#include "engine/render/internal/glow_painter.h"
+#include "engine/render/internal/model_painter.h"
+#include "engine/render/internal/sky_painter.h"
+#include "engine/render/internal/static_painter.h"
+
+namespace nightlark {
+
+class ScenePainter {
+public:
+    /// Draws into the framebuffer that is bound, and leaves depth tests, culling and blending off.
+    void Draw(const View& view, const Scenery& scenery, const std::string& sceneName);
+
+private:
+    /// What shows in this frame.
+    struct Visible {
+        std::vector<const BakedScene::Batch*> batches;
+        std::vector<LitModel> hands;
+        std::vector<LitModel> opaque;
+        std::vector<LitModel> transparent;
+    };
+
+    void LoadBake(const std::string& sceneName);
+    ModelRenderer::Cache& Refreshed(const ModelRenderer& renderer) const;
+    LightCube LightOn(const ModelRenderer& renderer) const;
+    Visible FindVisible(const View& view, const Scenery& scenery) const;
+
+    std::optional<std::string> _sceneName;
+    BakedScene _baked;
+    int _bakeNumber = 0;
+    Culler _culler;
+    StaticPainter _statics;
+    ModelPainter _models;
+    SkyPainter _sky;
+    GlowPainter _glows;
+};
+
+}  // namespace nightlark

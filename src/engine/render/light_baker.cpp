@@ -1,0 +1,198 @@
+#include "engine/render/light_baker.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/modelling/hasher.h"
+#include "engine/render/internal/baked_scene.h"
+#include "engine/render/internal/baking/lighting.h"
+#include "engine/render/internal/scenery.h"
+#include "engine/render/light.h"
+#include "engine/render/model_renderer.h"
+
+namespace nightlark {
+namespace {
+
+/// Square metres.
+constexpr float SmallestOccluder = 0.35f;
+/// The tallest texture that every OpenGL ES 3.0 device takes.
+constexpr int TallestLightmap = 2048;
+
+/// By key, which also folds a renderer written twice into one.
+using StaticModels = std::map<std::uint64_t, const ModelRenderer*>;
+
+std::uint64_t Fingerprint(const StaticModels& models, const std::vector<Lamp>& lamps,
+                          const Environment& environment) {
+    Hasher hasher;
+    for (const auto& [key, model] : models) {
+        hasher.Add(key);
+    }
+    for (const Lamp& lamp : lamps) {
+        hasher.Add(lamp.position, lamp.direction, lamp.light, lamp.range, lamp.radius, lamp.cone);
+    }
+    // The scene's picture is taken anew with each bake, so what only shows in it counts too.
+    const Night& night = environment.night;
+    const Viewpoint& picture = environment.picture;
+    hasher.Add(night.moonDirection, night.moonlight, night.skylight, night.ambient, night.zenith,
+               night.horizon, night.hazeDistance, picture.from, picture.at, picture.fieldOfView);
+    return hasher.Value();
+}
+
+/// Level faces count from the world's axes, and upright ones along and up themselves.
+Vec2 PatternPoint(const Pattern& pattern, Vec3 point, Vec3 normal) {
+    const Vec3 level = std::abs(normal.y) > 0.99f ? WorldRight : Normalized(glm::cross(normal, WorldUp));
+    const Vec3 along = AngleAxis(pattern.angle, normal) * level;
+    return Vec2(glm::dot(point, along), glm::dot(point, glm::cross(along, normal))) / pattern.cell;
+}
+
+/// Turns lit charts into the baked scene's arrays.
+class Packer {
+public:
+    Packer(BakedScene& scene, std::span<const Chart> charts, const Lighting& lighting)
+        : _scene(scene) {
+        std::vector<const Chart*> shown;
+        for (const Chart& chart : charts) {
+            if (!lighting.IsHidden(chart)) {
+                shown.push_back(&chart);
+                _chartsOfMesh[chart.mesh][PatternIndex(chart.Paint().surface)].push_back(&chart);
+            }
+        }
+        FillLightmap(std::move(shown), lighting);
+    }
+
+    /// A mesh that shows nothing still gets a batch, which says that it was baked.
+    void AddBatches(std::uint64_t key, const Mesh& mesh) {
+        auto& byPattern = _chartsOfMesh[&mesh];
+        if (byPattern.empty()) {
+            _scene.batches.push_back({key});
+        }
+        for (const auto& [pattern, charts] : byPattern) {
+            BakedScene::Batch batch{.key = key, .firstIndex = IndexCount(), .pattern = pattern};
+            for (const Chart* chart : charts) {
+                for (const Face& face : chart->faces) {
+                    AddFace(*chart, face, batch.bounds);
+                }
+            }
+            batch.indexCount = IndexCount() - batch.firstIndex;
+            _scene.batches.push_back(batch);
+        }
+    }
+
+private:
+    std::uint32_t IndexCount() const { return static_cast<std::uint32_t>(_scene.indices.size()); }
+
+    int PatternIndex(const Surface* surface) {
+        if (!surface) {
+            return -1;
+        }
+        const auto [entry, isNew] = _patterns.emplace(surface, _scene.patterns.size());
+        if (isNew) {
+            _scene.patterns.push_back(surface->pattern);
+        }
+        return entry->second;
+    }
+
+    /// Stands the charts side by side on shelves, the tallest first.
+    void FillLightmap(std::vector<const Chart*> charts, const Lighting& lighting) {
+        constexpr int Width = BakedScene::LightmapWidth;
+        std::ranges::stable_sort(charts, std::greater(), [](auto* one) { return one->samples.y; });
+        glm::ivec2 corner(Width, 0);
+        for (const Chart* chart : charts) {
+            if (corner.x + chart->samples.x > Width) {
+                corner = {0, _lightmapHeight};
+                _lightmapHeight += chart->samples.y;
+                _scene.lightmap.resize(static_cast<std::size_t>(_lightmapHeight) * Width);
+            }
+            for (int y = 0; y < chart->samples.y; ++y) {
+                for (int x = 0; x < chart->samples.x; ++x) {
+                    _scene.lightmap[corner.x + x + (corner.y + y) * Width] =
+                        chart->Paint().glows ? ToBytes(Vec4(1 / BrightestLight))
+                                             : PackLight(lighting.LightAt(chart->IndexOf({x, y})));
+                }
+            }
+            _corners[chart] = corner;
+            corner.x += chart->samples.x;
+        }
+    }
+
+    void AddFace(const Chart& chart, const Face& face, Bounds& bounds) {
+        const std::span<const Vec3> corners = chart.mesh->Corners(face);
+        const auto first = static_cast<std::uint32_t>(_scene.vertices.size());
+        const Vec2 lightmapSize(BakedScene::LightmapWidth, _lightmapHeight);
+        const Surface* surface = face.paint.surface;
+        for (const Vec3& corner : corners) {
+            const Vec2 texel = Vec2(_corners[&chart]) + chart.GridPoint(corner) + 0.5f;
+            _scene.vertices.push_back(
+                {corner, ToBytes(Rgba(face.paint.color)), texel / lightmapSize * 65535.0f + 0.5f,
+                 surface ? PatternPoint(surface->pattern, corner, face.normal) : Vec2()});
+            bounds.Include(corner);
+        }
+        for (std::uint32_t i = 2; i < corners.size(); ++i) {
+            _scene.indices.insert(_scene.indices.end(), {first, first + i - 1, first + i});
+        }
+        if (corners.size() <= 4 && chart.mesh->Area(face) >= SmallestOccluder) {
+            _scene.occluders.push_back(
+                {{corners[0], corners[1], corners[2], corners.back()}, face.normal});
+        }
+    }
+
+    BakedScene& _scene;
+    std::map<const Surface*, int> _patterns;
+    std::map<const Mesh*, std::map<int, std::vector<const Chart*>>> _chartsOfMesh;
+    std::unordered_map<const Chart*, glm::ivec2> _corners;
+    int _lightmapHeight = 0;
+};
+
+BakedScene Bake(const StaticModels& models, const std::vector<Lamp>& lamps, const Night& night) {
+    std::vector<Mesh> meshes;
+    for (const auto& [key, model] : models) {
+        meshes.emplace_back().Append(model->Mesh(), model->Owner().LocalToWorld());
+        meshes.back().FixMainColor(model->MainColor());
+    }
+    const std::vector<Chart> charts = MakeCharts(meshes);
+    const Lighting lighting(charts, lamps, night);
+
+    BakedScene scene{.probes = lighting.MakeProbes()};
+    Packer packer(scene, charts, lighting);
+    auto mesh = meshes.begin();
+    for (const auto& [key, model] : models) {
+        packer.AddBatches(key, *mesh++);
+    }
+    return scene;
+}
+
+}  // namespace
+
+bool BakeLight(const Object& scene, const std::string& sceneName) {
+    const Scenery scenery = Scenery::Of(scene);
+    if (scenery.environments.empty()) {
+        return false;
+    }
+    const Environment& environment = *scenery.environments.back();
+    StaticModels models;
+    for (const ModelRenderer* model : scenery.models) {
+        if (model->Owner().IsStatic()) {
+            models.emplace(BakedScene::KeyOf(*model), model);
+        }
+    }
+    std::vector<Lamp> lamps;
+    for (const Light* light : scenery.lights) {
+        lamps.push_back({light->Owner().Position(), light->Owner().Forward(),
+                         Linear(light->color) * light->intensity, light->range, light->radius,
+                         light->cone});
+    }
+
+    const std::uint64_t fingerprint = Fingerprint(models, lamps, environment);
+    if (BakedScene::LoadFingerprint(sceneName) == fingerprint) {
+        return false;
+    }
+    BakedScene baked = Bake(models, lamps, environment.night);
+    if (baked.lightmap.size() > BakedScene::LightmapWidth * TallestLightmap) {
+        environment.Owner().Fail("the scene has more static surface than one lightmap holds");
+    }
+    baked.fingerprint = fingerprint;
+    baked.Save(sceneName);
+    return true;
+}
+
+}  // namespace nightlark
