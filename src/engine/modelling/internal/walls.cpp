@@ -195,7 +195,7 @@ void BuildShell(Construction& construction, const FloorPlan& plan, const Storey&
     std::map<Line, std::vector<Stretch>> walls;
     for (const FloorPlan::Room& room : storey.rooms) {
         for (const int axis : {0, 1}) {
-            for (const Vec2 corner : {room.area.min, room.area.Max()}) {
+            for (const Vec2& corner : {room.area.min, room.area.Max()}) {
                 const float offset = std::round(corner[1 - axis] * 1000) / 1000;
                 walls[{axis, offset}].push_back({room.area.min[axis], room.area.Max()[axis]});
             }

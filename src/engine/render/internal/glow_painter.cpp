@@ -68,7 +68,7 @@ void GlowPainter::Draw(const View& view, const Scenery& scenery, const Culler& c
 
 void GlowPainter::AddQuad(Vec3 center, Vec3 right, Vec3 up, Vec3 spot, Vec4 color) {
     const auto first = static_cast<std::uint32_t>(_vertices.size());
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
         _vertices.push_back(
             {center + right * corner.x + up * corner.y, spot * Vec3(corner, 1), ToBytes(color)});
     }

@@ -82,7 +82,7 @@ private:
         });
         AddDisc(moon, 2.8f, 20, MoonColor);
         const Quat facing = LookRotation(moon);
-        for (const Vec3 crater : {Vec3(-1, 0.8f, 0.7f), Vec3(0.9f, -1.1f, 0.5f), Vec3(1.2f, 0.9f, 0.3f)}) {
+        for (const Vec3& crater : {Vec3(-1, 0.8f, 0.7f), Vec3(0.9f, -1.1f, 0.5f), Vec3(1.2f, 0.9f, 0.3f)}) {
             AddDisc(facing * FromEuler({crater.y, crater.x, 0}) * WorldForward, crater.z, 9,
                     MoonColor * Vec3(0.84f, 0.86f, 0.92f));
         }
