@@ -127,7 +127,8 @@ void WritePortraits(const Options& options, const std::vector<std::string>& path
     const Content& content = Content::Current();
     std::vector<Bitmap> pictures;
     for (const std::string& path : paths) {
-        for (const std::string& one : content.Exists(path) ? std::vector{path} : content.List(path)) {
+        for (const std::string& one :
+             content.Exists(path) ? std::vector{path} : content.List(path)) {
             pictures.push_back(ModelPicture(one));
             fmt::print("{}{}", one.substr(one.rfind('/') + 1), pictures.size() % 10 ? ' ' : '\n');
         }

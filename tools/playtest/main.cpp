@@ -2,6 +2,7 @@
 
 #include "bake.h"
 #include "check.h"
+#include "look.h"
 
 namespace nightlark::playtest {
 namespace {
@@ -23,6 +24,29 @@ void AddCommonOptions(CLI::App& program, Options& options) {
     program.add_flag("--debug-tools", options.settings.hasDebugTools, "Add the debug tools");
 }
 
+void AddPictureCommands(CLI::App& program, const Options& options) {
+    const auto request = std::make_shared<LookRequest>();
+    CLI::App* look = program.add_subcommand("look", "Write views of a scene side by side as a PNG");
+    look->add_option("scene", request->scene, "The scene's name")->required();
+    look->add_option("file", request->file, "The PNG to write")->required();
+    look->add_option("--view", request->views, "Look from one point at another")
+        ->delimiter(',')
+        ->option_text("X,Y,Z,X,Y,Z ...");
+    look->add_option("--room", request->rooms, "A room from two corners, or 'all' from one");
+    look->add_option("--plan", request->plans, "From above, cut open at this height");
+    look->callback([&options, request] { Look(options, *request); });
+
+    CLI::App* portraits =
+        program.add_subcommand("portraits", "Write portraits of models and templates as a PNG");
+    const CLI::Option* file = portraits->add_option("file", "The PNG to write")->required();
+    const CLI::Option* paths = portraits->add_option("paths", "Resource paths, or folders of them")
+                                   ->required()
+                                   ->expected(1, -1);
+    portraits->callback([&options, file, paths] {
+        WritePortraits(options, paths->results(), file->as<std::string>());
+    });
+}
+
 int Main(int argc, char** argv) {
     CLI::App program("Runs Nightlark on a virtual clock, with no display and no network.");
     Options options;
@@ -34,6 +58,8 @@ int Main(int argc, char** argv) {
 
     program.add_subcommand("bake", "Bake light, navigation and spawners into the build folder")
         ->callback([&] { Bake(options); });
+
+    AddPictureCommands(program, options);
 
     const Subscription logging = Log::PrintToTerminal(LogLevel::Warning);
     try {

@@ -55,7 +55,9 @@ void BuildHippedRoof(Site& site, const FloorPlan& plan, const FloorPlan::Roof& r
     site.AddBox({-half.x, roof.level, -half.y}, {half.x, base, half.y}, plan.trim);
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 end{side * ridge.x, ridge.y, 0};
-        site.AddFace({{-half.x, base, side * half.y}, {half.x, base, side * half.y}, ridge,
+        site.AddFace({{-half.x, base, side * half.y},
+                      {half.x, base, side * half.y},
+                      ridge,
                       {-ridge.x, ridge.y, 0}},
                      WorldUp, roof.tiles);
         site.AddFace({{side * half.x, base, -half.y}, {side * half.x, base, half.y}, end}, WorldUp,
@@ -71,9 +73,9 @@ void BuildGabledRoof(Site& site, const FloorPlan& plan, const FloorPlan::Roof& r
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 eave{0, roof.level - Eaves * slope, side * (half.y + Eaves)};
         site.AddBeam(eave, ridge, {reach.x * 2, RoofThickness}, plan.trim);
-        site.AddFace({eave + lift - reach, eave + lift + reach, ridge + lift + reach,
-                      ridge + lift - reach},
-                     WorldUp, roof.tiles);
+        site.AddFace(
+            {eave + lift - reach, eave + lift + reach, ridge + lift + reach, ridge + lift - reach},
+            WorldUp, roof.tiles);
         const float x = side * half.x;
         site.AddFace({{x, roof.level, -half.y}, {x, roof.level, half.y}, {x, ridge.y, 0}},
                      {side, 0, 0}, plan.outside);
@@ -130,7 +132,8 @@ Construction Construct(const FloorPlan& plan) {
         BuildRoof(construction, plan, roof);
     }
     BuildGrounds(construction, plan);
-    std::erase_if(construction.pieces, [](const auto& piece) { return piece.mesh.Faces().empty(); });
+    std::erase_if(construction.pieces,
+                  [](const auto& piece) { return piece.mesh.Faces().empty(); });
     return construction;
 }
 

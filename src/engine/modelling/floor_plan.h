@@ -39,7 +39,7 @@ struct FloorPlan {
 
     struct Opening {
         bool isWindow = false;
-        Vec2 center;         // on a wall
+        Vec2 center;            // on a wall
         bool runsEast = false;  // found from the wall
         float width = 1.02f;
         float height = 2.11f;

@@ -94,7 +94,8 @@ Mesh ReadShape(const Field& part, Fields& fields, const Paint& paint) {
         return ReadCylinder(*numbers, ReadSides(fields, 10), paint);
     }
     if (const auto radii = fields.Take("sphere")) {
-        return Placed(MakeSphere(ReadSides(fields, 8), paint), Placement({}, {}, radii->As<Vec3>()));
+        return Placed(MakeSphere(ReadSides(fields, 8), paint),
+                      Placement({}, {}, radii->As<Vec3>()));
     }
     if (const auto profile = fields.Take("lathe")) {
         return MakeLathe(ReadPoints<Vec2>(*profile, 2), ReadSides(fields, 10), paint);

@@ -174,7 +174,8 @@ Mesh MakeTube(std::span<const Vec3> path, float radius, int sides, const Paint& 
     for (std::size_t i = 1; i < path.size(); ++i) {
         heading = Normalized(path[i] - path[i - 1]);
         // Each length ends in a mitre, halfway between its heading and the next one.
-        const Vec3 mitre = heading + (i + 1 < path.size() ? Normalized(path[i + 1] - path[i]) : Vec3());
+        const Vec3 mitre =
+            heading + (i + 1 < path.size() ? Normalized(path[i + 1] - path[i]) : Vec3());
         const float slant = std::max(glm::dot(heading, mitre), 0.1f);
         std::vector<Vec3> next;
         for (const Vec3& corner : ring) {

@@ -35,7 +35,8 @@ const std::optional<ContactShadow::Patch>& ContactShadow::Cast() {
     constexpr float Lift = 0.15f;
     const Vec3 above(bounds.Center().x, bounds.min.y + Lift, bounds.Center().z);
     const LayerMask ground = LayerMask().With(Layer());
-    if (const auto hit = Physics::CastRay({above, -WorldUp}, Reach + Lift, ground, Triggers::Ignore)) {
+    if (const auto hit =
+            Physics::CastRay({above, -WorldUp}, Reach + Lift, ground, Triggers::Ignore)) {
         const float fitted = (bounds.Size().x + bounds.Size().z) * 0.42f;
         _patch = {hit->point, hit->normal, _radius.value_or(fitted),
                   Darkness * Clamp01(1 - (hit->distance - Lift) / Reach)};

@@ -10,6 +10,7 @@ struct Viewpoint {
     Vec3 from{0, 2, -10};
     Vec3 at{0, 2, 0};
     float fieldOfView = 60;  // degrees from bottom to top
+    float cutaway = 0;       // metres ahead within which nothing is drawn
 
     void Describe(Fields& fields);
 };
@@ -18,7 +19,7 @@ struct Night {
     Color zenith{0.03f, 0.05f, 0.14f};
     /// Also the colour of the haze.
     Color horizon{0.13f, 0.19f, 0.35f};
-    float hazeDistance = 110;  // metres at which nothing but haze is left
+    float hazeDistance = 110;                   // metres at which nothing but haze is left
     Vec3 moonDirection{-0.45f, 0.62f, -0.64f};  // towards the moon
     Color moonlight{0.44f, 0.54f, 0.76f};
     Color skylight{0.30f, 0.37f, 0.56f};

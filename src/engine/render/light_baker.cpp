@@ -40,7 +40,8 @@ std::uint64_t Fingerprint(const StaticModels& models, const std::vector<Lamp>& l
 
 /// Level faces count from the world's axes, and upright ones along and up themselves.
 Vec2 PatternPoint(const Pattern& pattern, Vec3 point, Vec3 normal) {
-    const Vec3 level = std::abs(normal.y) > 0.99f ? WorldRight : Normalized(glm::cross(normal, WorldUp));
+    const Vec3 level =
+        std::abs(normal.y) > 0.99f ? WorldRight : Normalized(glm::cross(normal, WorldUp));
     const Vec3 along = AngleAxis(pattern.angle, normal) * level;
     return Vec2(glm::dot(point, along), glm::dot(point, glm::cross(along, normal))) / pattern.cell;
 }

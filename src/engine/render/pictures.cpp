@@ -4,8 +4,8 @@
 
 #include "engine/render/internal/scan.h"
 #include "engine/render/internal/scenery.h"
-#include "engine/render/model_renderer.h"
 #include "engine/render/internal/shading.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/application.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -52,7 +52,8 @@ Vec4 Shade(const Face& face) {
     const Paint& paint = face.paint;
     const float facing = Clamp01(glm::dot(face.normal, glm::normalize(Vec3(-0.3f, 0.45f, -1))));
     const float glint = std::pow(facing, 10.0f) * paint.shine;
-    const Vec3 lit = Rgb(paint.color) * (LightFrom(StudioLight, face.normal) + glint * 0.3f) + glint * 0.2f;
+    const Vec3 lit =
+        Rgb(paint.color) * (LightFrom(StudioLight, face.normal) + glint * 0.3f) + glint * 0.2f;
     return Vec4(glm::min(paint.glows ? Rgb(paint.color) : lit, 1.0f), 1) * paint.color.a;
 }
 

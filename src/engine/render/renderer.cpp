@@ -46,10 +46,11 @@ void Renderer::Draw() {
     }
     const Vec2 size = CurrentDevice().Screen().size;
     if (preview) {
-        const auto& [from, at, fieldOfView] = preview->viewpoint;
+        const auto& [from, at, fieldOfView, cutaway] = preview->viewpoint;
         const Scenery scenery = Scenery::Of(*preview->scene);
-        _graphics->Draw({{from, LookRotation(at - from)}, fieldOfView, size, scenery.CurrentNight()},
-                        scenery, preview->sceneName);
+        View view{{from, LookRotation(at - from)}, fieldOfView, size, scenery.CurrentNight()};
+        view.nearest = std::max(view.nearest, cutaway);
+        _graphics->Draw(view, scenery, preview->sceneName);
     } else {
         const Pose eye{camera->Owner().Position(), camera->Owner().Rotation()};
         const Scenery& scenery = Scenery::Live();

@@ -24,7 +24,8 @@ void Site::SetAxes(Vec2 origin, Vec2 along, Vec2 across) {
 }
 
 void Site::AddBox(Vec3 min, Vec3 max, const Paint& paint) {
-    CurrentMesh().Append(MakeBox(glm::abs(max - min), paint), _axes * Placement((min + max) / 2.0f));
+    CurrentMesh().Append(MakeBox(glm::abs(max - min), paint),
+                         _axes * Placement((min + max) / 2.0f));
 }
 
 void Site::AddBeam(Vec3 from, Vec3 to, Vec2 thickness, const Paint& paint) {
@@ -62,7 +63,8 @@ void Site::AddFloor(const Rect& whole, std::span<const Rect> holes, float y, Vec
 }
 
 void Site::AddBlock(Vec3 min, Vec3 max) {
-    _construction.blocks.push_back({ToPlan((min + max) / 2.0f), glm::abs(ToPlan(max) - ToPlan(min))});
+    _construction.blocks.push_back(
+        {ToPlan((min + max) / 2.0f), glm::abs(ToPlan(max) - ToPlan(min))});
 }
 
 void Site::AddSlopingBlock(Vec3 from, Vec3 to, Vec2 thickness) {

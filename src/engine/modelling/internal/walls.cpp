@@ -25,7 +25,9 @@ struct Line {
         return axis == 0 ? Vec2(along, offset + across) : Vec2(offset + across, along);
     }
     /// Makes the site's x run along the line and its z point to one side, +1 or -1.
-    void Align(Site& site, float side) const { site.SetAxes(At(0), At(1) - At(0), At(0, side) - At(0)); }
+    void Align(Site& site, float side) const {
+        site.SetAxes(At(0), At(1) - At(0), At(0, side) - At(0));
+    }
     auto operator<=>(const Line&) const = default;
 };
 
@@ -129,7 +131,8 @@ void BuildFrame(Construction& construction, const FloorPlan& plan, const Storey&
     site.AddBox({min.x - FrameWidth, min.y, -depth}, {min.x, max.y, depth}, plan.trim);
     site.AddBox({max.x, min.y, -depth}, {max.x + FrameWidth, max.y, depth}, plan.trim);
     site.AddBox({min.x - FrameWidth - 0.02f, max.y, -depth - 0.015f},
-                {max.x + FrameWidth + 0.02f, max.y + FrameWidth + 0.02f, depth + 0.015f}, plan.trim);
+                {max.x + FrameWidth + 0.02f, max.y + FrameWidth + 0.02f, depth + 0.015f},
+                plan.trim);
     if (opening.isWindow) {
         BuildGlazing(site, hole, plan.trim);
     } else {

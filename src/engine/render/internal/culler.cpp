@@ -3,18 +3,10 @@
 #include "engine/render/internal/scan.h"
 
 namespace nightlark {
-namespace {
-
-/// A bit for each side of the view that the point is beyond.
-unsigned SidesMissed(Vec4 clip) {
-    return (clip.x < -clip.w ? 1 : 0) | (clip.x > clip.w ? 2 : 0) | (clip.y < -clip.w ? 4 : 0) |
-           (clip.y > clip.w ? 8 : 0) | (clip.w < View::Nearest ? 16 : 0);
-}
-
-}  // namespace
 
 void Culler::Prepare(const View& view, std::span<const BakedScene::Occluder> occluders) {
     _worldToClip = view.WorldToClip();
+    _nearPlane = view.nearest;
     std::ranges::fill(_nearness, 0.0f);
     for (const BakedScene::Occluder& occluder : occluders) {
         if (glm::dot(occluder.normal, view.eye.position - occluder.corners[0]) > 0) {
@@ -36,13 +28,13 @@ bool Culler::MayShow(const Bounds& bounds) const {
         return false;
     }
     for (int i = 0; i < 8; ++i) {
-        if (clips[i].w < View::Nearest) {
+        if (clips[i].w < _nearPlane) {
             continue;
         }
         seen.Include(ToPicture(clips[i]));
         for (const int axis : {1, 2, 4}) {
-            if (const Vec4 other = clips[i ^ axis]; other.w < View::Nearest) {
-                const float share = (View::Nearest - clips[i].w) / (other.w - clips[i].w);
+            if (const Vec4 other = clips[i ^ axis]; other.w < _nearPlane) {
+                const float share = (_nearPlane - clips[i].w) / (other.w - clips[i].w);
                 seen.Include(ToPicture(Lerp(clips[i], other, share)));
             }
         }
@@ -67,6 +59,11 @@ bool Culler::MayShowSky() const {
     return std::ranges::find(_nearness, 0.0f) != _nearness.end();
 }
 
+unsigned Culler::SidesMissed(Vec4 clip) const {
+    return (clip.x < -clip.w ? 1 : 0) | (clip.x > clip.w ? 2 : 0) | (clip.y < -clip.w ? 4 : 0) |
+           (clip.y > clip.w ? 8 : 0) | (clip.w < _nearPlane ? 16 : 0);
+}
+
 Vec3 Culler::ToPicture(Vec4 clip) {
     return {(Vec2(clip) / clip.w + 1.0f) * Vec2(Width / 2, Height / 2), 1 / clip.w};
 }
@@ -85,10 +82,10 @@ void Culler::Draw(const BakedScene::Occluder& occluder) {
     std::size_t count = 0;
     Vec4 from = clips.back();
     for (const Vec4& to : clips) {
-        if ((from.w < View::Nearest) != (to.w < View::Nearest)) {
-            corners[count++] = ToPicture(Lerp(from, to, (View::Nearest - from.w) / (to.w - from.w)));
+        if ((from.w < _nearPlane) != (to.w < _nearPlane)) {
+            corners[count++] = ToPicture(Lerp(from, to, (_nearPlane - from.w) / (to.w - from.w)));
         }
-        if (to.w >= View::Nearest) {
+        if (to.w >= _nearPlane) {
             corners[count++] = ToPicture(to);
         }
         from = to;

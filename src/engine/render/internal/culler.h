@@ -9,8 +9,8 @@
 
 namespace nightlark {
 
-/// It draws the large faces into a small depth picture and tests boxes against that. In a house this
-/// leaves a room or two of a dozen.
+/// It draws the large faces into a small depth picture and tests boxes against that. In a house
+/// this leaves a room or two of a dozen.
 class Culler {
 public:
     void Prepare(const View& view, std::span<const BakedScene::Occluder> occluders);
@@ -21,11 +21,14 @@ private:
     static constexpr int Width = 160;
     static constexpr int Height = 90;
 
+    /// A bit for each side of the view that the point is beyond.
+    unsigned SidesMissed(Vec4 clip) const;
     /// Pixels, and nearness: 1 over the distance ahead.
     static Vec3 ToPicture(Vec4 clip);
     void Draw(const BakedScene::Occluder& occluder);
 
     Mat4 _worldToClip;
+    float _nearPlane = 0;
     std::vector<float> _nearness = std::vector<float>(Width * Height);
 };
 

@@ -84,7 +84,8 @@ void Geometry::Fill(std::span<const std::byte> vertices, std::span<const std::ui
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(),
+                 usage);
 }
 
 void DrawTriangles(std::size_t firstIndex, std::size_t indexCount) {

@@ -120,10 +120,9 @@ ModelPainter::Upload::Upload(const Mesh& mesh)
 ModelPainter::ModelPainter()
     : _lit(LitVertexShader, FragmentShader), _swollen(SwollenVertexShader, FragmentShader) {}
 
-void ModelPainter::Draw(const View& view, const Mat4& worldToClip, std::span<const LitModel> models,
-                        Faces faces) {
+void ModelPainter::Draw(const View& view, std::span<const LitModel> models, Faces faces) {
     _lit.Use();
-    gl::Set(_lit.Uniform("worldToClip"), worldToClip);
+    gl::Set(_lit.Uniform("worldToClip"), view.WorldToClip());
     gl::Set(_lit.Uniform("eye"), view.eye.position);
     gl::Set(_lit.Uniform("haze"), view.Haze());
     const GLint localToWorld = _lit.Uniform("localToWorld");
@@ -158,14 +157,15 @@ void ModelPainter::DrawOutline(const View& view, const Outline& outline) {
                         view.WorldToClip() * renderer->Owner().LocalToWorld());
                 // Something that is only a pane of glass is outlined by that.
                 const Upload& upload = Bind(renderer->Mesh());
-                gl::DrawTriangles(0, upload.opaqueCount > 0 ? upload.opaqueCount : upload.indexCount);
+                gl::DrawTriangles(0,
+                                  upload.opaqueCount > 0 ? upload.opaqueCount : upload.indexCount);
             }
         }
     };
     _swollen.Use();
     gl::Set(_swollen.Uniform("screen"), view.size);
-    // The first pass tints the object and marks its pixels in the depth buffer, which leaves only the
-    // rim to the second.
+    // The first pass tints the object and marks its pixels in the depth buffer, which leaves only
+    // the rim to the second.
     draw(0, 0.08f);
     glDisable(GL_CULL_FACE);
     draw(outline.Width() * view.size.y / 720, outline.Color().a);

@@ -23,8 +23,7 @@ public:
 
     ModelPainter();
 
-    void Draw(const View& view, const Mat4& worldToClip, std::span<const LitModel> models,
-              Faces faces);
+    void Draw(const View& view, std::span<const LitModel> models, Faces faces);
     /// The caller has narrowed the depth range to one value, nearer than all the world.
     void DrawOutline(const View& view, const Outline& outline);
 

@@ -34,7 +34,8 @@ LightCube ProbeGrid::Sample(Vec3 point) const {
     }
     for (int side = 0; side < 6; ++side) {
         // Deep inside furniture no probe knows anything.
-        cube[side] = total > 0 ? cube[side] * (BrightestLight / 255 / total) : StudioLight[side] / 2.0f;
+        cube[side] =
+            total > 0 ? cube[side] * (BrightestLight / 255 / total) : StudioLight[side] / 2.0f;
     }
     return cube;
 }

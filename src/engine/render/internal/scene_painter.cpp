@@ -24,7 +24,8 @@ void ScenePainter::Draw(const View& view, const Scenery& scenery, const std::str
     }
     _culler.Prepare(view, _baked.occluders);
     const Visible visible = FindVisible(view, scenery);
-    const Mat4 worldToClip = view.WorldToClip();
+    View handsView = view;
+    handsView.nearest = NearestForHands;
 
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_SCISSOR_TEST);
@@ -36,9 +37,9 @@ void ScenePainter::Draw(const View& view, const Scenery& scenery, const std::str
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     glDepthRangef(0, HandsDepth);
-    _models.Draw(view, view.WorldToClip(NearestForHands), visible.hands, ModelPainter::Faces::Opaque);
+    _models.Draw(handsView, visible.hands, ModelPainter::Faces::Opaque);
     glDepthRangef(HandsDepth, 1);
-    _models.Draw(view, worldToClip, visible.opaque, ModelPainter::Faces::Opaque);
+    _models.Draw(view, visible.opaque, ModelPainter::Faces::Opaque);
     _statics.Draw(view, _baked, visible.batches);
 
     glDepthMask(GL_FALSE);
@@ -56,10 +57,9 @@ void ScenePainter::Draw(const View& view, const Scenery& scenery, const std::str
 
     glEnable(GL_CULL_FACE);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    _models.Draw(view, worldToClip, visible.transparent, ModelPainter::Faces::Transparent);
+    _models.Draw(view, visible.transparent, ModelPainter::Faces::Transparent);
     glDepthRangef(0, HandsDepth);
-    _models.Draw(view, view.WorldToClip(NearestForHands), visible.hands,
-                 ModelPainter::Faces::Transparent);
+    _models.Draw(handsView, visible.hands, ModelPainter::Faces::Transparent);
 
     glDepthMask(GL_TRUE);
     glDepthRangef(HandsDepth, HandsDepth);
@@ -94,8 +94,8 @@ ModelRenderer::Cache& ScenePainter::Refreshed(const ModelRenderer& renderer) con
         cache.bounds = renderer.WorldBounds();
         cache.light.reset();
         if (renderer.Owner().IsStatic()) {
-            cache.batches = std::ranges::equal_range(_baked.batches, BakedScene::KeyOf(renderer), {},
-                                                     &BakedScene::Batch::key);
+            cache.batches = std::ranges::equal_range(_baked.batches, BakedScene::KeyOf(renderer),
+                                                     {}, &BakedScene::Batch::key);
         }
     }
     return cache;
@@ -131,7 +131,8 @@ ScenePainter::Visible ScenePainter::FindVisible(const View& view, const Scenery&
             continue;
         }
         for (const BakedScene::Batch& batch : cache.batches) {
-            if (batch.indexCount > 0 && (cache.batches.size() == 1 || _culler.MayShow(batch.bounds))) {
+            if (batch.indexCount > 0 &&
+                (cache.batches.size() == 1 || _culler.MayShow(batch.bounds))) {
                 // Its size counts too, so that a room comes after the furniture in it.
                 batches.emplace_back(
                     batch.bounds.DistanceTo(eye) + glm::length(batch.bounds.Size()) / 3, &batch);

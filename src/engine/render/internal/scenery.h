@@ -37,7 +37,9 @@ struct Scenery {
     /// What stands still in a staged tree.
     static Scenery Of(const Object& root);
 
-    Night CurrentNight() const { return environments.empty() ? Night() : environments.back()->night; }
+    Night CurrentNight() const {
+        return environments.empty() ? Night() : environments.back()->night;
+    }
 };
 
 /// Whether it, or something that it hangs from, is on the layer "Hands".

@@ -24,9 +24,9 @@ inline Vec3 LightFrom(const LightCube& cube, Vec3 normal) {
 }
 
 /// For portraits, and where nothing is baked.
-inline const LightCube StudioLight{Vec3(0.62f, 0.66f, 0.8f), Vec3(0.98f, 0.94f, 0.88f),
+inline const LightCube StudioLight{Vec3(0.62f, 0.66f, 0.8f),  Vec3(0.98f, 0.94f, 0.88f),
                                    Vec3(1.15f, 1.12f, 1.05f), Vec3(0.45f, 0.46f, 0.56f),
-                                   Vec3(0.7f, 0.72f, 0.8f),  Vec3(0.92f, 0.9f, 0.88f)};
+                                   Vec3(0.7f, 0.72f, 0.8f),   Vec3(0.92f, 0.9f, 0.88f)};
 
 inline Vec3 Rgb(Color color) {
     return {color.r, color.g, color.b};

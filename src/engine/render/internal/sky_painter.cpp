@@ -49,7 +49,8 @@ public:
 
 private:
     Vec3 Gradient(Vec3 direction) const {
-        return Lerp(Rgb(_night.zenith), Rgb(_night.horizon), std::pow(1 - Clamp01(direction.y), 2.5f));
+        return Lerp(Rgb(_night.zenith), Rgb(_night.horizon),
+                    std::pow(1 - Clamp01(direction.y), 2.5f));
     }
 
     /// Bands around an axis, between the angles given in degrees.
@@ -57,16 +58,17 @@ private:
     void AddRings(Vec3 axis, const std::vector<float>& angles, int sides, const Paint& paint) {
         const Vec3 side = Normalized(glm::cross(axis, Vec3(0.6f, 0.01f, 0.8f)));
         const auto at = [&](std::size_t ring, int step) {
-            const Vec3 direction =
-                AngleAxis(360.0f * (step % sides) / sides, axis) * AngleAxis(angles[ring], side) * axis;
+            const Vec3 direction = AngleAxis(360.0f * (step % sides) / sides, axis) *
+                                   AngleAxis(angles[ring], side) * axis;
             return Vertex{direction, paint(direction, angles[ring])};
         };
         for (std::size_t ring = 1; ring < angles.size(); ++ring) {
             for (int step = 0; step < sides; ++step) {
-                triangles.insert(triangles.end(), {at(ring - 1, step), at(ring, step), at(ring, step + 1)});
+                triangles.insert(triangles.end(),
+                                 {at(ring - 1, step), at(ring, step), at(ring, step + 1)});
                 if (angles[ring - 1] > 0) {
-                    triangles.insert(triangles.end(),
-                                     {at(ring - 1, step), at(ring, step + 1), at(ring - 1, step + 1)});
+                    triangles.insert(triangles.end(), {at(ring - 1, step), at(ring, step + 1),
+                                                       at(ring - 1, step + 1)});
                 }
             }
         }
@@ -82,7 +84,8 @@ private:
         });
         AddDisc(moon, 2.8f, 20, MoonColor);
         const Quat facing = LookRotation(moon);
-        for (const Vec3& crater : {Vec3(-1, 0.8f, 0.7f), Vec3(0.9f, -1.1f, 0.5f), Vec3(1.2f, 0.9f, 0.3f)}) {
+        for (const Vec3& crater :
+             {Vec3(-1, 0.8f, 0.7f), Vec3(0.9f, -1.1f, 0.5f), Vec3(1.2f, 0.9f, 0.3f)}) {
             AddDisc(facing * FromEuler({crater.y, crater.x, 0}) * WorldForward, crater.z, 9,
                     MoonColor * Vec3(0.84f, 0.86f, 0.92f));
         }

@@ -9,16 +9,17 @@
 namespace nightlark {
 
 struct View {
-    static constexpr float Nearest = 0.08f;
     static constexpr float Farthest = 500;
 
     Pose eye;
     float fieldOfView = 60;
     Vec2 size;  // pixels
     Night night;
+    float nearest = 0.08f;  // metres
 
-    Mat4 WorldToClip(float nearest = Nearest) const {
-        return glm::perspectiveLH_NO(glm::radians(fieldOfView), size.x / size.y, nearest, Farthest) *
+    Mat4 WorldToClip() const {
+        return glm::perspectiveLH_NO(glm::radians(fieldOfView), size.x / size.y, nearest,
+                                     Farthest) *
                glm::mat4_cast(glm::inverse(eye.rotation)) * glm::translate(Mat4(), -eye.position);
     }
 

@@ -53,8 +53,8 @@ Vec3 Chart::SamplePoint(glm::ivec2 cell) const {
     Vec2 point = size / 2.0f;
     for (const int axis : {0, 1}) {
         if (samples[axis] > 1) {
-            point[axis] =
-                std::clamp(size[axis] * cell[axis] / (samples[axis] - 1), Inset, size[axis] - Inset);
+            point[axis] = std::clamp(size[axis] * cell[axis] / (samples[axis] - 1), Inset,
+                                     size[axis] - Inset);
         }
     }
     if (faces.size() == 1) {

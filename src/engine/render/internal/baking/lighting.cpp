@@ -66,7 +66,8 @@ float LampShare(const Lamp& lamp, Vec3 toLamp) {
     if (lamp.cone >= 360) {
         return share;
     }
-    return share * glm::smoothstep(0.0f, 0.4f, 1 - AngleBetween(-toLamp, lamp.direction) * 2 / lamp.cone);
+    return share *
+           glm::smoothstep(0.0f, 0.4f, 1 - AngleBetween(-toLamp, lamp.direction) * 2 / lamp.cone);
 }
 
 /// Calls `visit` with each cell of a chart around `center`, that one included.
@@ -213,7 +214,8 @@ std::vector<Vec3> Lighting::IndirectLight(int rayCount) const {
         const Vec3 point = chart.SamplePoint(cell);
         const glm::mat3 frame = FrameAround(chart.Normal());
         Vec3 sum;
-        for (std::size_t i = (cell.x % 3 + cell.y % 3 * 3) % stride; i < directions.size(); i += stride) {
+        for (std::size_t i = (cell.x % 3 + cell.y % 3 * 3) % stride; i < directions.size();
+             i += stride) {
             sum += Look({point, frame * directions[i]}).light;
         }
         light[chart.IndexOf(cell)] = sum * (static_cast<float>(stride) / directions.size());
@@ -289,7 +291,8 @@ Probe Lighting::MakeProbe(Vec3 point) const {
     std::ranges::transform(cube, probe.light.begin(), PackLight);
     for (int i = 0; i < 27; ++i) {
         const glm::ivec3 step(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);
-        if (step == glm::ivec3(0) || !_tracer.IsBlocked(point, point + Vec3(step) * ProbeGrid::Spacing)) {
+        if (step == glm::ivec3(0) ||
+            !_tracer.IsBlocked(point, point + Vec3(step) * ProbeGrid::Spacing)) {
             probe.links |= Probe::LinkTo(step);
         }
     }

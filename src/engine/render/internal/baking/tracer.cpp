@@ -9,9 +9,14 @@ namespace nightlark {
 namespace {
 
 RTCRay MakeRay(Vec3 origin, Vec3 direction, float length) {
-    return {.org_x = origin.x, .org_y = origin.y, .org_z = origin.z,
-            .dir_x = direction.x, .dir_y = direction.y, .dir_z = direction.z,
-            .tfar = length, .mask = ~0U};
+    return {.org_x = origin.x,
+            .org_y = origin.y,
+            .org_z = origin.z,
+            .dir_x = direction.x,
+            .dir_y = direction.y,
+            .dir_z = direction.z,
+            .tfar = length,
+            .mask = ~0U};
 }
 
 }  // namespace
