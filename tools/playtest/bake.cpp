@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/navigation/navigation.h"
 #include "engine/render/light_baker.h"
 #include "engine/render/pictures.h"
 #include "engine/scene/template.h"
@@ -14,6 +15,7 @@ void Bake(const Options& options) {
     Workbench workbench(options);
     for (const std::string& name : SceneNames()) {
         Object& scene = World::Current().Stage(Scene::Named(name).Root());
+        Navigation::Bake(name, scene);
 
         BakeLooks(workbench, scene, name);
         Destroy(scene);

@@ -29,6 +29,8 @@ float Evaluate(Ease ease, float t) {
             return 1 - Cube(1 - t);
         case Ease::InOutCubic:
             return t < 0.5f ? 4 * Cube(t) : 1 - 4 * Cube(1 - t);
+        case Ease::OutSine:
+            return std::sin(std::numbers::pi_v<float> * t / 2);
         case Ease::InOutSine:
             return (1 - std::cos(std::numbers::pi_v<float> * t)) / 2;
         case Ease::InBack:
