@@ -9,6 +9,7 @@
 #include "engine/render/registration.h"
 #include "engine/tween/tween.h"
 #include "player/sticks/registration.h"
+#include "security/registration.h"
 #include "ui/registration.h"
 
 namespace nightlark {
@@ -26,6 +27,7 @@ Registry GameRegistry() {
     RegisterCanvas(registry);
 
     RegisterSticks(registry);
+    RegisterSecurity(registry);
     RegisterUi(registry);
 
     return registry;

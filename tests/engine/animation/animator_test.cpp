@@ -24,7 +24,8 @@ class AnimatorTest : public SceneTest {
 protected:
     AnimatorTest() {
         registry.AddComponents<StateLog>();
-        Clip("Walk", "loop: true, tracks: {Arm: {position: [1, 0, 0]}}, events: [{time: 0, name: Step}]");
+        Clip("Walk",
+             "loop: true, tracks: {Arm: {position: [1, 0, 0]}}, events: [{time: 0, name: Step}]");
         Clip("Run", "loop: true, tracks: {Arm: {position: [3, 0, 0]}}");
         Clip("Strike", R"(tracks: {Arm: {position: {0: [0, 0, 0], 0.5: [0, 1, 0], 1: [0, 0, 0]}}},
                           events: [{time: 1, name: End}, {time: 0.5, name: Hit}])");
@@ -46,16 +47,20 @@ protected:
                 states: {Hand: {clip: HandClip, speedParameter: Rate}})");
         animator = &Build(R"(
             components: {Animator: {controller: Test/Controller}, StateLog: {states: [Idle, Strike]}}
-            children: [{name: Arm, position: [10, 0, 0]}])").Require<Animator>();
+            children: [{name: Arm, position: [10, 0, 0]}])")
+                        .Require<Animator>();
         animator->EventReached.SubscribeForever(
             [this](const AnimationEvent& event) { events.push_back(event.name + event.text); });
     }
 
     static void Clip(const std::string& name, const std::string& keys) {
-        Content::Current().Provide("Test/" + name, "{kind: AnimationClip, length: 1, " + keys + "}");
+        Content::Current().Provide("Test/" + name,
+                                   "{kind: AnimationClip, length: 1, " + keys + "}");
     }
 
-    Vec3 ArmOffset() const { return animator->Owner().FindChild("Arm")->LocalPosition() - Vec3(10, 0, 0); }
+    Vec3 ArmOffset() const {
+        return animator->Owner().FindChild("Arm")->LocalPosition() - Vec3(10, 0, 0);
+    }
 
     Animator* animator = nullptr;
     std::vector<std::string> events;
@@ -127,8 +132,9 @@ TEST_F(AnimatorTest, CurvesPassThroughTheirKeysWithoutOvershooting) {
 }
 
 TEST_F(AnimatorTest, AClipThatMovesAMissingObjectIsAFaultInTheContent) {
-    EXPECT_THAT([&] { Build("components: {Animator: {controller: Test/Controller}}"); },
-                testing::ThrowsMessage<ContentError>(testing::HasSubstr("Test/Walk moves \"Arm\"")));
+    EXPECT_THAT(
+        [&] { Build("components: {Animator: {controller: Test/Controller}}"); },
+        testing::ThrowsMessage<ContentError>(testing::HasSubstr("Test/Walk moves \"Arm\"")));
 }
 
 }  // namespace

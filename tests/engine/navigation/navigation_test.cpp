@@ -23,7 +23,8 @@ protected:
     }
 
     bool Arrives(const NavigationAgent& agent) {
-        return RunUntil([&] { return !agent.IsPathPending() && agent.RemainingDistance() <= 0.15f; });
+        return RunUntil(
+            [&] { return !agent.IsPathPending() && agent.RemainingDistance() <= 0.15f; });
     }
 };
 
@@ -92,7 +93,8 @@ TEST_F(NavigationTest, AgentsGiveWayInTheOpenAndNeverJamADoorway) {
     first.SetDestination({5, 0, 4});
     second.SetDestination({-5, 0, 4});
     EXPECT_FALSE(RunUntil(
-        [&] { return glm::distance(first.Owner().Position(), second.Owner().Position()) < 0.45f; }, 4s));
+        [&] { return glm::distance(first.Owner().Position(), second.Owner().Position()) < 0.45f; },
+        4s));
 
     first.Owner().SetPosition({0, 0, -3});
     second.Owner().SetPosition({0, 0, 3});

@@ -30,7 +30,8 @@ protected:
 
     Vec3 Feet() const { return mover.Owner().Position(); }
 
-    CapsuleMover& mover = Build("layer: Player\ncomponents: {CapsuleMover: {}}").Require<CapsuleMover>();
+    CapsuleMover& mover =
+        Build("layer: Player\ncomponents: {CapsuleMover: {}}").Require<CapsuleMover>();
     float fall = 0;
 };
 
@@ -55,7 +56,8 @@ TEST_F(CapsuleMoverTest, TakesStairsUpAndDownWithoutLeavingTheGroundAtAnyPace) {
     Stairs({0, 0, 1});
     Block({-2, 2.8f, 5.2f}, {2, 3, 9});
 
-    for (const auto& [speed, step] : {std::pair{4.0f, 1.0f / 60}, {0.4f, 1.0f / 60}, {4.0f, 1.0f / 3}}) {
+    for (const auto& [speed, step] :
+         {std::pair{4.0f, 1.0f / 60}, {0.4f, 1.0f / 60}, {4.0f, 1.0f / 3}}) {
         SCOPED_TRACE(fmt::format("{} m/s, {} s a frame", speed, step));
         StandAt({});
         EXPECT_EQ(Walk({0, 0, speed}, 8 / speed, step), 0);
@@ -66,8 +68,8 @@ TEST_F(CapsuleMoverTest, TakesStairsUpAndDownWithoutLeavingTheGroundAtAnyPace) {
 }
 
 TEST_F(CapsuleMoverTest, StandsStillOnARampAndWalksOverItsTriangles) {
-    CreateObject("Ramp").Add<MeshCollider>(std::vector<Vec3>{
-        {-1, 0, 1}, {-1, 3, 5}, {1, 3, 5}, {-1, 0, 1}, {1, 3, 5}, {1, 0, 1}});
+    CreateObject("Ramp").Add<MeshCollider>(
+        std::vector<Vec3>{{-1, 0, 1}, {-1, 3, 5}, {1, 3, 5}, {-1, 0, 1}, {1, 3, 5}, {1, 0, 1}});
     StandAt({});
     EXPECT_EQ(Walk({0, 0, 2}, 2), 0);
     const Vec3 onRamp = Feet();
@@ -123,7 +125,8 @@ TEST_F(CapsuleMoverTest, RandomWalkingAmongClutterNeverEndsInsideASolid) {
     Random random(7);
     for (int i = 0; i < 40; ++i) {
         const Vec3 at(random.Range(-5, 5), 0, random.Range(-5, 5));
-        const Vec3 half(random.Range(0.05f, 0.6f), random.Range(0.1f, 1.5f), random.Range(0.05f, 0.6f));
+        const Vec3 half(random.Range(0.05f, 0.6f), random.Range(0.1f, 1.5f),
+                        random.Range(0.05f, 0.6f));
         const Vec3 turn(i % 3 == 0 ? random.Range(0, 60) : 0, random.Range(0, 90), 0);
         Block(at - half, at + half, "rotation: " + Written(turn));
     }

@@ -28,27 +28,31 @@ private:
 
 class PhysicsTest : public SolidsTest {
 protected:
-    Object& Thing(const std::string& name, const std::string& layer, Vec3 position, const std::string& components) {
-        return Build(fmt::format("name: {}\nlayer: {}\nposition: {}\ncomponents: {{{}}}", name, layer,
-                                 Written(position), components));
+    Object& Thing(const std::string& name, const std::string& layer, Vec3 position,
+                  const std::string& components) {
+        return Build(fmt::format("name: {}\nlayer: {}\nposition: {}\ncomponents: {{{}}}", name,
+                                 layer, Written(position), components));
     }
 
     PhysicsBody& Crate(Vec3 position, float size = 0.2f) {
-        return Thing("Crate", "Item", position, fmt::format("BoxCollider: {{size: {}}}, PhysicsBody: {{}}", size))
+        return Thing("Crate", "Item", position,
+                     fmt::format("BoxCollider: {{size: {}}}, PhysicsBody: {{}}", size))
             .Require<PhysicsBody>();
     }
 
     ContactLog& Zone(const std::string& layer = "Trigger") {
-        return Thing("Zone", layer, {}, "BoxCollider: {size: 2, isTrigger: true}").Add<ContactLog>();
+        return Thing("Zone", layer, {}, "BoxCollider: {size: 2, isTrigger: true}")
+            .Add<ContactLog>();
     }
 };
 
 TEST_F(PhysicsTest, RaysHitTheNearestColliderOfEveryShapeWhereItIsNow) {
     Content::Current().Provide("Models/Cube", "kind: Model\nparts: [{box: [1, 1, 1]}]");
     Block({-5, -5, 8}, {5, 5, 9});
-    for (const char* collider : {"BoxCollider: {size: 1}", "SphereCollider: {}", "CapsuleCollider: {}",
-          "MeshCollider: {model: Models/Cube}", "MeshCollider: {model: Models/Cube, isConvex: true}",
-          "BoxCollider: {}, ModelRenderer: {model: Models/Cube}"}) {
+    for (const char* collider : {"BoxCollider: {size: 1}", "SphereCollider: {}",
+                                 "CapsuleCollider: {}", "MeshCollider: {model: Models/Cube}",
+                                 "MeshCollider: {model: Models/Cube, isConvex: true}",
+                                 "BoxCollider: {}, ModelRenderer: {model: Models/Cube}"}) {
         SCOPED_TRACE(collider);
         Object& target = Thing("Target", "Default", {9, 0, 0}, collider);
         target.SetPosition({0, 0, 4});
@@ -65,12 +69,16 @@ TEST_F(PhysicsTest, RaysHitTheNearestColliderOfEveryShapeWhereItIsNow) {
 }
 
 TEST_F(PhysicsTest, RaysHeedMasksAndTriggersAndSkipWhatTheyStartIn) {
-    Thing("Around", "Default", {}, "BoxCollider: {size: 1}, SphereCollider: {}, CapsuleCollider: {}");
+    Thing("Around", "Default", {},
+          "BoxCollider: {size: 1}, SphereCollider: {}, CapsuleCollider: {}");
     Thing("Barrier", "Barrier", {0, 0, 2}, "BoxCollider: {size: 1}");
     Thing("Shelf", "Interactable", {0, 0, 4}, "BoxCollider: {size: 1, isTrigger: true}");
     Thing("Wall", "Default", {0, 0, 6}, "BoxCollider: {size: 1}");
     const auto firstHit = [](LayerMask mask, Triggers triggers) {
-        return Physics::CastRay({{}, WorldForward}, 20, mask, triggers).value().collider->Owner().Name();
+        return Physics::CastRay({{}, WorldForward}, 20, mask, triggers)
+            .value()
+            .collider->Owner()
+            .Name();
     };
 
     EXPECT_EQ(firstHit(LayerMask::All(), Triggers::Hit), "Barrier");
@@ -131,7 +139,8 @@ TEST_F(PhysicsTest, WhatIsSwitchedOffOrDestroyedInsideGivesNoExit) {
 TEST_F(PhysicsTest, AFastTriggerMeetsTheThinWallBeforeWhatStandsBehindIt) {
     Thing("Guard", "Enemy", {0, 0, 3}, "CapsuleCollider: {}");
     Thing("Wall", "Default", {0, 0, 2}, "BoxCollider: {size: [4, 4, 0.02]}");
-    Object& dart = Thing("Dart", "Projectile", {}, "SphereCollider: {radius: 0.02, isTrigger: true}");
+    Object& dart =
+        Thing("Dart", "Projectile", {}, "SphereCollider: {radius: 0.02, isTrigger: true}");
     std::vector<std::string> heard;
     dart.Add<ContactLog>().Entered.SubscribeForever([&](const std::string& name) {
         heard.push_back(name);
@@ -182,7 +191,8 @@ TEST_F(PhysicsTest, AnImpulseMovesABodySmoothlyAndNeverThroughAThinWall) {
 }
 
 TEST_F(PhysicsTest, AHullStandsWhereItIsPutAndComesToRestAfterAThrow) {
-    Content::Current().Provide("Models/Vase", "kind: Model\nparts: [{cylinder: [0.08, 0.35], on: [0, 0, 0]}]");
+    Content::Current().Provide("Models/Vase",
+                               "kind: Model\nparts: [{cylinder: [0.08, 0.35], on: [0, 0, 0]}]");
     Floor(100);
     Object& vase = Thing("Vase", "Item", {3, 0.05f, 3}, "PhysicsBody: {}");
     vase.Add<MeshCollider>(Content::Current().Load<Model>("Models/Vase"), true);
