@@ -25,8 +25,6 @@ public:
     bool operator==(const SoundRef&) const = default;
 
 private:
-    friend void Read(const Field& field, SoundRef& value);
-
     const Sound* _sound = nullptr;
 };
 

@@ -1,0 +1,10 @@
+// Adds sound to an application.
+#pragma once
+
+namespace nightlark {
+
+class Registry;
+
+void RegisterAudio(Registry& registry);
+
+}  // namespace nightlark
