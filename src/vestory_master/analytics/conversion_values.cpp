@@ -1,0 +1,80 @@
+#include "vestory_master/analytics/conversion_values.h"
+
+#include <charconv>
+
+#include "engine/device/device.h"
+#include "vestory_master/utilities/save.h"
+
+namespace nightlark::vestory {
+namespace {
+
+constexpr std::string_view ConversionValueKey = "Postback_Conversion_Value";
+constexpr std::string_view InstallTimeKey = "Attribution_InstallTime";
+constexpr std::string_view TotalAdsRevenueKey = "Attribution_TotalAdsRevenue";
+constexpr std::int64_t SendInterval = 24 * 60 * 60;  // seconds
+
+}  // namespace
+
+void ConversionValues::SendAdConversionValue(float revenue) {
+    const float total = GetAndSaveTotalRevenue(revenue, TotalAdsRevenueKey);
+    TrySendConversionValue(GetAdImpressionByCurrencyValue(total), GetCoarseValue(total));
+}
+
+void ConversionValues::TrySendConversionValue(int value,
+                                              const std::optional<std::string>& coarseValue) {
+    const std::int64_t now = CurrentDevice().CalendarTime();
+    if (!Save::HasKey(InstallTimeKey)) {
+        Save::SetString(InstallTimeKey, std::to_string(now));
+    }
+    const std::string text = Save::GetString(InstallTimeKey, {});
+    std::int64_t installTime = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), installTime);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        Save::SetString(InstallTimeKey, std::to_string(now));
+    } else if (now - SendInterval < installTime || now - 2 * SendInterval > installTime) {
+        SendConversionValue(value, coarseValue);
+    }
+}
+
+void ConversionValues::SendConversionValue(int value,
+                                           const std::optional<std::string>& coarseValue) {
+    if (LoadConversionValue() < value) {
+        _attribution.UpdateConversionValue(value, coarseValue);
+        SaveConversationValue(value);
+    }
+}
+
+float ConversionValues::GetAndSaveTotalRevenue(float revenue, std::string_view key) {
+    const float total = Save::GetFloat(key, 0) + revenue;
+    Save::SetFloat(key, total);
+    return total;
+}
+
+/// The buckets are 1 cent wide up to 30 cents, 2 up to 50 and 5 up to 85. The rest is bucket 50.
+int ConversionValues::GetAdImpressionByCurrencyValue(float value) {
+    int cents = 0;
+    for (int index = 1; index <= 47; ++index) {
+        cents += index <= 30 ? 1 : (index <= 40 ? 2 : 5);
+        if (value <= static_cast<float>(cents) / 100) {
+            return index;
+        }
+    }
+    return 50;
+}
+
+std::string ConversionValues::GetCoarseValue(float value) {
+    if (value > 0.5f) {
+        return "high";
+    }
+    return value <= 0.2f ? "low" : "medium";
+}
+
+int ConversionValues::LoadConversionValue() {
+    return Save::GetInt(ConversionValueKey, -1);
+}
+
+void ConversionValues::SaveConversationValue(int value) {
+    Save::SetInt(ConversionValueKey, value);
+}
+
+}  // namespace nightlark::vestory
