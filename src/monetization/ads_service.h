@@ -9,6 +9,7 @@
 #include "core/services/service.h"
 #include "engine/base/event.h"
 #include "monetization/ad_placement.h"
+#include "vestory_master/ads/ad_subscription.h"
 
 namespace nightlark {
 
@@ -88,7 +89,7 @@ private:
     bool _isAdShowing = false;
     std::optional<std::string> _currentInterstitialPlacement;
     std::optional<std::string> _currentRewardedPlacement;
-    std::vector<Subscription> _adsCallbacks;
+    std::vector<vestory::AdSubscription> _adsCallbacks;
 };
 
 }  // namespace nightlark

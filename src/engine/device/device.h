@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -85,7 +86,8 @@ public:
     virtual std::uint64_t RandomSeed() = 0;
 
     virtual ScreenInfo Screen() const = 0;
-    virtual void SetScreenMaySleep(bool maySleep) = 0;
+    /// The screen may sleep after so many seconds without input. With none, it never does.
+    virtual void SetSleepTimeout(std::optional<int> seconds) = 0;
     /// Hides the mouse cursor and keeps it inside the window.
     virtual void SetCursorLocked(bool locked) = 0;
     virtual SoundOutput Sound() const = 0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/device/internal/gl_window.h"
+#include "engine/device/links.h"
 
 namespace nightlark {
 namespace {
@@ -61,7 +62,7 @@ std::shared_ptr<const WebResponse> VirtualDevice::Send(const WebRequest& request
 }
 
 bool VirtualDevice::OpenLink(const std::string& url) {
-    if (!url.starts_with("https://")) {
+    if (!MayOpenLink(url)) {
         return false;
     }
     openedLinks.push_back(url);

@@ -39,7 +39,7 @@ public:
     std::int64_t CalendarTime() const override;
     std::uint64_t RandomSeed() override { return seed; }
     ScreenInfo Screen() const override;
-    void SetScreenMaySleep(bool /*maySleep*/) override {}
+    void SetSleepTimeout(std::optional<int> /*seconds*/) override {}
     void SetCursorLocked(bool /*locked*/) override {}
     SoundOutput Sound() const override { return sound; }
     const std::string& DataFolder() const override { return _dataFolder; }
