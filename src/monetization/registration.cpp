@@ -2,11 +2,13 @@
 
 #include "engine/scene/registry.h"
 #include "monetization/event_sender.h"
+#include "monetization/idle_interstitial_view.h"
+#include "monetization/interstitial_timers_controller.h"
 
 namespace nightlark {
 
 void RegisterMonetization(Registry& registry) {
-    registry.AddComponents<EventSender>();
+    registry.AddComponents<EventSender, IdleInterstitialView, InterstitialTimersController>();
 }
 
 }  // namespace nightlark

@@ -84,7 +84,7 @@ void AddTone(Signal& signal, Ends ends, const SoundLayer& layer, const Glide& pi
         steps[i] = pitch.At(progress) * (1 + Swing(layer.vibrato, TimeOf(i))) / SampleRate;
     }
     AddPartial(signal, ends, layer, steps, {1, 1});
-    for (const Vec2 partial : layer.partials) {
+    for (const Vec2& partial : layer.partials) {
         AddPartial(signal, ends, layer, steps, partial);
     }
 }

@@ -11,7 +11,7 @@ namespace nightlark::sdk {
 
 enum class AdFormat { Interstitial, Rewarded, Banner, AppOpen, MediumRectangle };
 
-constexpr std::array AdFormats{AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner,
+inline constexpr std::array<AdFormat, 5> AdFormats{AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner,
                                AdFormat::AppOpen, AdFormat::MediumRectangle};
 
 enum class BannerPosition { TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight };

@@ -1,8 +1,6 @@
 // The formats of ads.
 #pragma once
 
-#include <array>
-
 #include "vestory_master/utilities/flags.h"
 
 namespace nightlark::vestory {
@@ -11,8 +9,5 @@ namespace nightlark::vestory {
 enum class AdType { Interstitial = 2, Rewarded = 4, Banner = 8, AppOpen = 16 };
 
 using AdTypes = Masks<AdType>;
-
-constexpr std::array EveryAdType{AdType::Interstitial, AdType::Rewarded, AdType::Banner,
-                                 AdType::AppOpen};
 
 }  // namespace nightlark::vestory

@@ -1,0 +1,24 @@
+#include "ui/sound/registration.h"
+
+#include "engine/scene/registry.h"
+#include "ui/sound/audio_emitter_controller.h"
+#include "ui/sound/audio_emitter_parameter_setter.h"
+#include "ui/sound/audio_global_parameter_setter.h"
+#include "ui/sound/audio_mute_snapshot_controller.h"
+#include "ui/sound/audio_one_shot_player.h"
+#include "ui/sound/audio_stop_emitters_on_scene_change.h"
+#include "ui/sound/button_sound.h"
+#include "ui/sound/player_step_sound.h"
+#include "ui/sound/stop_mission_emitter.h"
+#include "ui/sound/zone_audio_override.h"
+
+namespace nightlark {
+
+void RegisterSoundComponents(Registry& registry) {
+    registry.AddComponents<AudioEmitterController, AudioEmitterParameterSetter,
+                           AudioGlobalParameterSetter, AudioMuteSnapshotController,
+                           AudioOneShotPlayer, AudioStopEmittersOnSceneChange, ButtonSound,
+                           PlayerStepSound, StopMissionEmitter, ZoneAudioOverride>();
+}
+
+}  // namespace nightlark
