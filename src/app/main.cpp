@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -10,8 +11,8 @@ namespace nightlark {
 namespace {
 
 std::string DefaultDataFolder() {
-    for (const auto& [variable, below] : {std::pair{"XDG_DATA_HOME", "nightlark"},
-                                          std::pair{"HOME", ".local/share/nightlark"}}) {
+    for (const auto& [variable, below] :
+         {std::pair{"XDG_DATA_HOME", "nightlark"}, std::pair{"HOME", ".local/share/nightlark"}}) {
         const char* folder = std::getenv(variable);
         if (folder && std::filesystem::path(folder).is_absolute()) {
             return std::filesystem::path(folder) / below;

@@ -2,15 +2,19 @@
 
 #include "build_info.h"
 #include "engine/animation/registration.h"
+#include "engine/audio/registration.h"
 #include "engine/canvas/registration.h"
 #include "engine/modelling/registration.h"
 #include "engine/navigation/registration.h"
 #include "engine/physics/registration.h"
 #include "engine/render/registration.h"
 #include "engine/tween/tween.h"
+#include "monetization/registration.h"
 #include "player/sticks/registration.h"
+#include "sdk/registration.h"
 #include "security/registration.h"
 #include "ui/registration.h"
+#include "vestory_master/registration.h"
 
 namespace nightlark {
 
@@ -23,12 +27,16 @@ Registry GameRegistry() {
     RegisterNavigation(registry);
     RegisterAnimation(registry);
     RegisterTweens(registry);
+    RegisterAudio(registry);
     RegisterRender(registry);
     RegisterCanvas(registry);
 
+    RegisterSdk(registry);
+    RegisterVestoryMaster(registry);
     RegisterSticks(registry);
     RegisterSecurity(registry);
     RegisterUi(registry);
+    RegisterMonetization(registry);
 
     return registry;
 }

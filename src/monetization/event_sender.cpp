@@ -100,12 +100,20 @@ void EventSender::ReportMissionStarted(std::string_view levelId) {
     SendEvent("mission_started", {{"level_id", levelId}});
 }
 
-void EventSender::ReportMissionCompleted(std::string_view levelId, int stolenItems, int totalItems, int stolenValue) {
-    SendEvent("mission_completed", {{"level_id", levelId}, {"stolen_items", stolenItems}, {"total_items", totalItems}, {"stolen_value", stolenValue}});
+void EventSender::ReportMissionCompleted(std::string_view levelId, int stolenItems, int totalItems,
+                                         int stolenValue) {
+    SendEvent("mission_completed", {{"level_id", levelId},
+                                    {"stolen_items", stolenItems},
+                                    {"total_items", totalItems},
+                                    {"stolen_value", stolenValue}});
 }
 
-void EventSender::ReportMissionFailed(std::string_view levelId, std::string_view reason, int stolenItems, int stolenValue) {
-    SendEvent("mission_failed", {{"level_id", levelId}, {"reason", reason}, {"stolen_items", stolenItems}, {"stolen_value", stolenValue}});
+void EventSender::ReportMissionFailed(std::string_view levelId, std::string_view reason,
+                                      int stolenItems, int stolenValue) {
+    SendEvent("mission_failed", {{"level_id", levelId},
+                                 {"reason", reason},
+                                 {"stolen_items", stolenItems},
+                                 {"stolen_value", stolenValue}});
 }
 
 void EventSender::ReportPlayerDeath(std::string_view cause) {
@@ -128,20 +136,29 @@ void EventSender::ReportReviveDeclined(std::string_view source) {
     SendEvent("revive_declined", {{"source", source}});
 }
 
-void EventSender::ReportItemPicked(std::string_view itemId, std::string_view rarity, int price, bool isHeavy) {
-    SendEvent("item_picked", {{"item_id", itemId}, {"rarity", rarity}, {"price", price}, {"is_heavy", isHeavy}});
+void EventSender::ReportItemPicked(std::string_view itemId, std::string_view rarity, int price,
+                                   bool isHeavy) {
+    SendEvent("item_picked",
+              {{"item_id", itemId}, {"rarity", rarity}, {"price", price}, {"is_heavy", isHeavy}});
 }
 
-void EventSender::ReportItemStoredInPocket(std::string_view itemId, std::string_view rarity, int price, int slotIndex) {
-    SendEvent("item_stored_in_pocket", {{"item_id", itemId}, {"rarity", rarity}, {"price", price}, {"slot_index", slotIndex}});
+void EventSender::ReportItemStoredInPocket(std::string_view itemId, std::string_view rarity,
+                                           int price, int slotIndex) {
+    SendEvent(
+        "item_stored_in_pocket",
+        {{"item_id", itemId}, {"rarity", rarity}, {"price", price}, {"slot_index", slotIndex}});
 }
 
-void EventSender::ReportItemDropped(std::string_view itemId, std::string_view rarity, int price, bool isHeavy) {
-    SendEvent("item_dropped", {{"item_id", itemId}, {"rarity", rarity}, {"price", price}, {"is_heavy", isHeavy}});
+void EventSender::ReportItemDropped(std::string_view itemId, std::string_view rarity, int price,
+                                    bool isHeavy) {
+    SendEvent("item_dropped",
+              {{"item_id", itemId}, {"rarity", rarity}, {"price", price}, {"is_heavy", isHeavy}});
 }
 
-void EventSender::ReportItemDeliveredToVan(std::string_view itemId, std::string_view rarity, int price, bool isHeavy) {
-    SendEvent("item_delivered_to_van", {{"item_id", itemId}, {"rarity", rarity}, {"price", price}, {"is_heavy", isHeavy}});
+void EventSender::ReportItemDeliveredToVan(std::string_view itemId, std::string_view rarity,
+                                           int price, bool isHeavy) {
+    SendEvent("item_delivered_to_van",
+              {{"item_id", itemId}, {"rarity", rarity}, {"price", price}, {"is_heavy", isHeavy}});
 }
 
 void EventSender::ReportPocketSlotClicked(int slotIndex, bool isUnlocked) {
@@ -168,8 +185,10 @@ void EventSender::ReportShopItemBought(std::string_view itemId, int price, int b
     SendEvent("shop_item_bought", {{"item_id", itemId}, {"price", price}, {"balance", balance}});
 }
 
-void EventSender::ReportShopItemBuyFailed(std::string_view itemId, int price, int balance, std::string_view reason) {
-    SendEvent("shop_item_buy_failed", {{"item_id", itemId}, {"price", price}, {"balance", balance}, {"reason", reason}});
+void EventSender::ReportShopItemBuyFailed(std::string_view itemId, int price, int balance,
+                                          std::string_view reason) {
+    SendEvent("shop_item_buy_failed",
+              {{"item_id", itemId}, {"price", price}, {"balance", balance}, {"reason", reason}});
 }
 
 void EventSender::ReportSpecialItemSelected(std::string_view itemType) {

@@ -15,6 +15,7 @@
 #include "ui/kit/mobile_button.h"
 #include "ui/offers/revive_offer_window.h"
 #include "ui/offers/reward_offer_window.h"
+#include "ui/sound/registration.h"
 
 namespace nightlark {
 
@@ -24,6 +25,7 @@ void RegisterUi(Registry& registry) {
     registry.AddComponents<AxisPingPongMover, FingerPointerAnimation, FloatingUIPattern,
                            PulseEffect, RotationEffect, UIArcMove, UiGroupBlinkAnimation>();
     registry.AddComponents<ReviveOfferWindow, RewardOfferWindow>();
+    RegisterSoundComponents(registry);
 }
 
 }  // namespace nightlark

@@ -1,4 +1,5 @@
-// The package's settings asset. Keys, ad unit ids and web addresses are written there and nowhere else.
+// The package's settings asset. Keys, ad unit ids and web addresses are written there and nowhere
+// else.
 #pragma once
 
 #include "engine/scene/content.h"

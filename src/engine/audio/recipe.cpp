@@ -45,8 +45,8 @@ float Glide::At(float t) const {
 }
 
 void Read(const Field& field, Glide& value) {
-    value.points = field.IsList() ? field.As<std::vector<Frequency>>()
-                                  : std::vector{field.As<Frequency>()};
+    value.points =
+        field.IsList() ? field.As<std::vector<Frequency>>() : std::vector{field.As<Frequency>()};
 }
 
 void Wobble::Describe(Fields& fields) {

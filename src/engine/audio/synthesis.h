@@ -15,8 +15,8 @@ struct Samples {
     std::vector<std::int16_t> values;  // interleaved
 };
 
-/// Always gives the same samples, and may run on any thread. A loop's end meets its start; any other
-/// sound starts and ends in silence. In stereo, the two sides differ by their reverberation.
+/// Always gives the same samples, and may run on any thread. A loop's end meets its start; any
+/// other sound starts and ends in silence. In stereo, the two sides differ by their reverberation.
 Samples Synthesise(const Recipe& recipe, int channels);
 
 }  // namespace nightlark

@@ -75,7 +75,8 @@ public:
 
     /// Waits until the next frame is due, moves web requests on and returns what has happened.
     virtual std::vector<DeviceEvent> BeginFrame(int targetFrameRate) = 0;
-    /// Makes the GL ES 3.0 context current and binds the screen. False when this frame is not drawn.
+    /// Makes the GL ES 3.0 context current and binds the screen. False when this frame is not
+    /// drawn.
     virtual bool BeginDrawing() = 0;
     virtual void EndDrawing() = 0;
 

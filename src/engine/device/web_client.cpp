@@ -12,7 +12,8 @@ public:
         : _multi(multi), _response(std::move(response)) {
         curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(_easy, CURLOPT_NOBODY, request.method == WebRequest::Method::Head ? 1L : 0L);
+        curl_easy_setopt(_easy, CURLOPT_NOBODY,
+                         request.method == WebRequest::Method::Head ? 1L : 0L);
         curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS,
                          std::max(1L, static_cast<long>(request.timeout * 1000)));
         curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
@@ -57,8 +58,8 @@ private:
         return count;
     }
 
-    /// The bundle holds the same certificates, but is parsed whole for every connection, which takes
-    /// several frames.
+    /// The bundle holds the same certificates, but is parsed whole for every connection, which
+    /// takes several frames.
     void PreferCertificateFolder() {
         const char* folder = nullptr;
         curl_easy_getinfo(_easy, CURLINFO_CAPATH, &folder);

@@ -31,7 +31,8 @@ public:
     virtual void SubscribeToImpressions() = 0;
     virtual void SendImpression(const std::string& json) = 0;
     virtual void RequestAttributionInfo(std::function<void(const AttributionInfo&)> answer) = 0;
-    virtual void UpdateConversionValue(int value, const std::optional<std::string>& coarseValue) = 0;
+    virtual void UpdateConversionValue(int value,
+                                       const std::optional<std::string>& coarseValue) = 0;
 };
 
 /// The service that is bound to the running application.

@@ -71,7 +71,8 @@ void LocalMediation::Show(AdFormat format, const std::string& unitId,
     const bool wasReady = _loaded.erase({format, unitId}) > 0;
     Later(0, [this, format, ad, wasReady] {
         const auto fail = [&](AdErrorCode code, std::string message) {
-            EventsOf(format).DisplayFailed.Raise(ad.adUnitIdentifier, {code, std::move(message)}, ad);
+            EventsOf(format).DisplayFailed.Raise(ad.adUnitIdentifier, {code, std::move(message)},
+                                                 ad);
         };
         if (!wasReady) {
             fail(AdErrorCode::NotReady, "No ad is loaded");
@@ -155,7 +156,8 @@ void LocalMediation::ShowBanner(const AdInfo& ad) {
                   AdaptiveBannerHeight() * unitsToPoint});
 
     AdEvents& events = EventsOf(AdFormat::Banner);
-    button.Clicked.SubscribeForever([&events, ad] { events.Clicked.Raise(ad.adUnitIdentifier, ad); });
+    button.Clicked.SubscribeForever(
+        [&events, ad] { events.Clicked.Raise(ad.adUnitIdentifier, ad); });
     Later(0, [&events, ad] { events.RevenuePaid.Raise(ad.adUnitIdentifier, ad); });
 }
 

@@ -11,8 +11,9 @@ namespace nightlark::sdk {
 
 enum class AdFormat { Interstitial, Rewarded, Banner, AppOpen, MediumRectangle };
 
-inline constexpr std::array<AdFormat, 5> AdFormats{AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner,
-                               AdFormat::AppOpen, AdFormat::MediumRectangle};
+inline constexpr std::array<AdFormat, 5> AdFormats{AdFormat::Interstitial, AdFormat::Rewarded,
+                                                   AdFormat::Banner, AdFormat::AppOpen,
+                                                   AdFormat::MediumRectangle};
 
 enum class BannerPosition { TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight };
 

@@ -20,7 +20,8 @@ AdRevenueData::AdRevenueData(double amount, std::string currencyCode)
 
 std::string AdRevenueData::AmountText() const {
     std::array<char, 400> text;  // room for any double
-    const auto result = std::to_chars(text.begin(), text.end(), adRevenue, std::chars_format::fixed);
+    const auto result =
+        std::to_chars(text.begin(), text.end(), adRevenue, std::chars_format::fixed);
     return {text.begin(), result.ptr};
 }
 

@@ -14,7 +14,8 @@ public:
     template <class... Args>
     AdSubscription(std::map<AdType, Event<Args...>>& table, AdType types,
                    const typename Event<Args...>::Listener& callback) {
-        for (const AdType type : {AdType::Interstitial, AdType::Rewarded, AdType::Banner, AdType::AppOpen}) {
+        for (const AdType type :
+             {AdType::Interstitial, AdType::Rewarded, AdType::Banner, AdType::AppOpen}) {
             if (IsWithin(type, types)) {
                 _byType.emplace(type, table[type].Subscribe(callback));
             }

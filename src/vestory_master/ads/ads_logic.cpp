@@ -29,8 +29,9 @@ void AdsLogic::Initialize() const {
               .lastPausedTime = now,
               .internetReachable = CurrentDevice().IsInternetReachable(),
               .time = now,
-              .interstitialCooldown = static_cast<float>(
-                  isFirstSession ? _settings.firstInterFirstSessionCooldown : _settings.interCooldown),
+              .interstitialCooldown =
+                  static_cast<float>(isFirstSession ? _settings.firstInterFirstSessionCooldown
+                                                    : _settings.interCooldown),
               .showBanner = _settings.showBannerOnStart};
     if (isFirstSession) {
         Save::SetInt(FirstOpenKey, 1);
@@ -75,7 +76,8 @@ bool AdsLogic::IsAdReady(AdType type) const {
 }
 
 float AdsLogic::InterstitialCooldownRemainder() const {
-    return std::max(0.0f, _state.interstitialCooldown - (_state.time - _state.lastInterstitialTime));
+    return std::max(0.0f,
+                    _state.interstitialCooldown - (_state.time - _state.lastInterstitialTime));
 }
 
 void AdsLogic::ShowInterstitial(AdResultCallback callback, const std::string& placement) const {

@@ -72,8 +72,9 @@ void FollowAdShows(IAdsProvider& ads) {
         [](AdType type, auto& placement) { SendAdEvent("ad_started", type, placement); });
     ads.OnAdRequestFailed.SubscribeForever(
         [](AdType type, auto& placement) { SendAdEvent("ad_request_failed", type, placement); });
-    ads.OnAdError.SubscribeForever(
-        [](AdType type, auto& /*placement*/, auto& message) { SendAdEvent("ad_error", type, message); });
+    ads.OnAdError.SubscribeForever([](AdType type, auto& /*placement*/, auto& message) {
+        SendAdEvent("ad_error", type, message);
+    });
     ads.OnAdCompleted.SubscribeForever([](AdType type, auto& placement) {
         for (const auto& [eventName, types] : ShowEvents) {
             if (IsWithin(type, types)) {

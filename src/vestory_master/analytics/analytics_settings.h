@@ -14,7 +14,13 @@ class Fields;
 namespace nightlark::vestory {
 
 /// A set of providers is a mask of these. Content writes one as a list of names.
-enum class AnalyticsProviderType { None = 0, Reporting = 1, Social = 2, Cloud = 4, Attribution = 8 };
+enum class AnalyticsProviderType {
+    None = 0,
+    Reporting = 1,
+    Social = 2,
+    Cloud = 4,
+    Attribution = 8
+};
 
 using AnalyticsProviderTypes = Masks<AnalyticsProviderType>;
 

@@ -138,12 +138,13 @@ void AttributionAnalytics::Import() {
     if (isFirstInstall) {
         Save::SetInt(InstalledKey, 1);
     }
-    sdk::AttributionSdk().RequestAttributionInfo([isFirstInstall](const sdk::AttributionInfo& info) {
-        sdk::AnalyticsSdk().ReportExternalAttribution(info);
-        if (isFirstInstall) {
-            ReportInstall(info);
-        }
-    });
+    sdk::AttributionSdk().RequestAttributionInfo(
+        [isFirstInstall](const sdk::AttributionInfo& info) {
+            sdk::AnalyticsSdk().ReportExternalAttribution(info);
+            if (isFirstInstall) {
+                ReportInstall(info);
+            }
+        });
 }
 
 }  // namespace nightlark::vestory

@@ -45,7 +45,8 @@ void ParseLine(std::string line) {
     float unitsPerDollar = 0;
     const char* last = line.data() + line.size();
     const auto [end, error] = std::from_chars(line.data() + colon + 1, last, unitsPerDollar);
-    if (error == std::errc() && end == last && unitsPerDollar > 0 && std::isnormal(unitsPerDollar)) {
+    if (error == std::errc() && end == last && unitsPerDollar > 0 &&
+        std::isnormal(unitsPerDollar)) {
         PerApplication<Rates>().dollarsPerUnit.emplace(line.substr(0, colon), 1 / unitsPerDollar);
     }
 }

@@ -49,7 +49,8 @@ void AdUnit::InitializeInternal() {
     Follow(events.Hidden.Subscribe([this](auto&&...) { OnHiddenEvent(); }));
     Follow(events.DisplayFailed.Subscribe(
         [this](auto&, auto& error, auto& ad) { OnDisplayFailedEvent(error, ad); }));
-    Follow(events.RevenuePaid.Subscribe([this](auto& id, auto& ad) { OnRevenuePaidEvent(id, ad); }));
+    Follow(
+        events.RevenuePaid.Subscribe([this](auto& id, auto& ad) { OnRevenuePaidEvent(id, ad); }));
 }
 
 void AdUnit::Update() {
@@ -96,9 +97,9 @@ void AdUnit::OnDisplayFailedEvent(const sdk::AdError& error, const sdk::AdInfo& 
 }
 
 void AdUnit::SendAdError(const sdk::AdError& error, const sdk::AdInfo& ad) {
-    OnError.Raise(_type, ad.placement,
-                  fmt::format("{}     {}    {}", error.message, error.networkMessage,
-                              EnumName(error.code)));
+    OnError.Raise(
+        _type, ad.placement,
+        fmt::format("{}     {}    {}", error.message, error.networkMessage, EnumName(error.code)));
 }
 
 void AdUnit::OnRevenuePaidEvent(const std::string& unitId, const sdk::AdInfo& ad) {

@@ -8,7 +8,8 @@ void RewardedUnit::ShowForReward(const AdResultCallback& rewardCallback,
                                  const std::string& placement) {
     _isRewardEarned = false;
     _rewardReceivedCallback = rewardCallback;
-    Show({}, [rewardCallback] { CallIfSet(rewardCallback, false); }, placement);
+    Show(
+        {}, [rewardCallback] { CallIfSet(rewardCallback, false); }, placement);
 }
 
 void RewardedUnit::InitializeInternal() {

@@ -13,7 +13,8 @@ public:
 
 class RewardedUnit final : public AdUnit {
 public:
-    explicit RewardedUnit(const Ids& ids) : AdUnit(AdType::Rewarded, sdk::AdFormat::Rewarded, ids) {}
+    explicit RewardedUnit(const Ids& ids)
+        : AdUnit(AdType::Rewarded, sdk::AdFormat::Rewarded, ids) {}
 
     /// The callback learns whether the reward was earned.
     void ShowForReward(const AdResultCallback& rewardCallback, const std::string& placement);

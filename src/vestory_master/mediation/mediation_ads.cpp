@@ -178,8 +178,8 @@ void MediationAds::ShowLocalAd(AdAction onComplete, const std::string& placement
     LocalAd::Show();
 }
 
-/// A window that had stopped time may close under the overlay and start it again. That scale is then
-/// the one to give back: the remembered 0 would freeze the game for good.
+/// A window that had stopped time may close under the overlay and start it again. That scale is
+/// then the one to give back: the remembered 0 would freeze the game for good.
 void MediationAds::KeepTimeStopped() {
     if (_interrupted && Time::Scale() != 0) {
         _interrupted->timeScale = Time::Scale();

@@ -7,7 +7,7 @@
 namespace nightlark::vestory {
 
 template <class Flag>
-    requires std::is_enum_v<Flag>
+requires std::is_enum_v<Flag>
 constexpr Flag operator|(Flag a, Flag b) {
     return static_cast<Flag>(static_cast<int>(a) | static_cast<int>(b));
 }

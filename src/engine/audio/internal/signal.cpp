@@ -58,7 +58,8 @@ class Room {
 public:
     Room(float seconds, int side) {
         for (const int length : {1123, 1259, 1381, 1499, 1627, 1783}) {
-            const float feedback = std::pow(0.001f, static_cast<float>(length) / SampleRate / seconds);
+            const float feedback =
+                std::pow(0.001f, static_cast<float>(length) / SampleRate / seconds);
             _echoes.push_back({DelayLine(length + 29 * side), feedback});
         }
         for (const int length : {563, 337, 191}) {

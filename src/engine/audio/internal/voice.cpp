@@ -40,7 +40,8 @@ void Voice::Advance(float seconds, bool isHeld) {
         elapsed += seconds * mix.pitch;
     }
     // Looking at the level before it moves gives the output a frame to reach silence.
-    hasEnded = (isStopping && level == 0) || (!sound->IsEndless() && elapsed >= sound->recipe.length);
+    hasEnded =
+        (isStopping && level == 0) || (!sound->IsEndless() && elapsed >= sound->recipe.length);
     mix.isPaused = shouldPause && level == 0;
 
     if (isStopping || shouldPause) {

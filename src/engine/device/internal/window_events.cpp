@@ -113,7 +113,8 @@ void WindowEvents::OnMouse(PointerPhase phase, int x, int y) {
     glm::ivec2 points;
     SDL_GetWindowSize(_window.Handle(), &points.x, &points.y);
     const Vec2 fraction = (Vec2(x, y) + 0.5f) / Vec2(glm::max(points, 1));
-    _events.emplace_back(PointerChange{0, phase, Vec2(fraction.x, 1 - fraction.y) * _window.Size()});
+    _events.emplace_back(
+        PointerChange{0, phase, Vec2(fraction.x, 1 - fraction.y) * _window.Size()});
 }
 
 void WindowEvents::OnFinger(PointerPhase phase, const SDL_TouchFingerEvent& event) {
