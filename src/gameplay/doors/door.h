@@ -1,0 +1,82 @@
+// A hinged door, perhaps locked. It sits on the leaf, whose local rotation it swings.
+#pragma once
+
+#include <string>
+#include "engine/audio/sound_ref.h"
+#include "engine/tween/tween.h"
+#include "gameplay/interaction/focus_outline.h"
+#include "gameplay/interaction/interactable.h"
+
+namespace nightlark {
+
+class DoorLockView;
+
+class Door final : public Component,
+                   public IInteractable,
+                   public ILockpickable,
+                   public ISpecialItemTarget {
+public:
+    std::string InteractionLabel() const override { return _isOpen ? _closeLabel : _openLabel; }
+    bool CanInteract() const override { return !_isAnimating && !_isLockpicking; }
+    void Interact(PlayerInteraction& player) override;
+    void EnableForPlayer() override;
+    void DisableForPlayer() override { _outline.Show(false); }
+
+    bool CanStartLockpick() const override { return IsLocked() && !_isOpen && CanInteract(); }
+    bool IsLockpickSuccessGuaranteed() const override { return _isLockpickSuccessGuaranteed; }
+    void BeginLockpick() override;
+    void CompleteLockpick() override;
+    void CancelLockpick() override { _isLockpicking = false; }
+
+    bool CanUse(const SpecialItemStaticData* item) const override;
+    std::string GetInteractionLabel(const SpecialItemStaticData* /*item*/) const override {
+        return _lockpickLabel;
+    }
+    void EnableForSpecialItem(const SpecialItemStaticData* /*item*/) override { _outline.Show(true); }
+    void DisableForSpecialItem() override { _outline.Show(false); }
+
+    bool IsOpen() const { return _isOpen; }
+    /// Its lock has been picked.
+    bool IsUnlocked() const { return _isUnlocked; }
+    bool IsLocked() const { return _hasLock && !_isUnlocked; }
+    /// The door swings the way this one faces once the lock gives.
+    void SetLockpickOpener(Object& opener) { _lastLockpickOpener = &opener; }
+    void SetUnlockedFromProgress();
+
+    // Guards pass locked doors too.
+    void OpenForNpc();
+    void CloseForNpc();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+
+    void Open(const Object* opener);
+    void Close();
+    void SwingTo(Quat rotation);
+    void RefreshLockView() const;
+
+    std::string _openLabel = "Open door";
+    std::string _closeLabel = "Close door";
+    std::string _lockpickLabel = "Взломать дверь";
+    bool _hasLock = false;
+    bool _isLockpickSuccessGuaranteed = false;
+    Ref<DoorLockView> _lockView;
+    FocusOutline _outline;
+    float _openAngle = 90;        // degrees
+    float _openDuration = 0.35f;  // seconds
+    Ease _openEase = Ease::OutCubic;
+    SoundRef _openSound;
+    SoundRef _closeSound;
+
+    Quat _closedRotation;
+    Tween _rotationTween;
+    Ref<Object> _lastLockpickOpener;
+    bool _isOpen = false;
+    bool _isUnlocked = false;
+    bool _isAnimating = false;
+    bool _isLockpicking = false;
+};
+
+}  // namespace nightlark

@@ -1,0 +1,48 @@
+// The van's cargo space: a trigger volume that knows which items lie inside it.
+#pragma once
+
+#include <vector>
+#include "engine/scene/component.h"
+
+namespace nightlark {
+
+class PickableItem;
+
+class VanLootZone final : public Component {
+public:
+    /// In the order they came. An item that was destroyed inside stays listed, and reads empty.
+    std::vector<Ref<PickableItem>> Items() const;
+    /// Asks the physics, so it is right even for an item that no physics step has seen yet.
+    bool Encloses(const PickableItem& item) const;
+    /// The frame in which the van's items are saved.
+    Object& LootRoot() const { return _lootRoot ? *_lootRoot : Owner(); }
+    /// For an item whose collider is switched off, which gives no exit.
+    void Remove(const PickableItem& item);
+
+    void Describe(Fields& fields) override { fields.Optional("lootRoot", _lootRoot); }
+
+private:
+    struct Contact {
+        Ref<PickableItem> item;
+        int colliders = 0;  // how many of the item's are inside
+    };
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    std::vector<Contact>::iterator ContactOf(const PickableItem& item);
+
+    Ref<Object> _lootRoot;
+    std::vector<Contact> _itemContacts;
+};
+
+/// How the heist stands.
+struct LootTally {
+    int inVan = 0;
+    int valueInVan = 0;
+    int inScene = 0;  // pocketed items included
+};
+
+/// Without a van, nothing is in it.
+LootTally TallyLoot(const VanLootZone* van);
+
+}  // namespace nightlark

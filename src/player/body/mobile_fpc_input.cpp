@@ -1,0 +1,76 @@
+#include "player/body/mobile_fpc_input.h"
+
+#include "engine/device/input.h"
+#include "ui/tutorial/tutorial_service.h"
+
+namespace nightlark {
+namespace {
+
+constexpr float LeastUse = 0.01f;
+
+}  // namespace
+
+void MobileFPCInput::Describe(Fields& fields) {
+    fields.Required("controller", _controller);
+    fields.Optional("lookSens", _lookSens);
+    _names.Describe(fields);
+}
+
+void MobileFPCInput::Initialize(Joystick& movementJoystick, Joystick& lookJoystick,
+                                MobileButton& actionButton, MobileButton& releaseButton,
+                                MobileButton& dropButton, ITutorialService& tutorialService) {
+    _movementJoystic = &movementJoystick;
+    _lookJoystic = &lookJoystick;
+    _actionButton = &actionButton;
+    _releaseButton = &releaseButton;
+    _throwButton = &dropButton;
+    BindButtons();
+    _tutorialService = &tutorialService;
+}
+
+void MobileFPCInput::Update() {
+    if (!_movementJoystic || !_lookJoystic) {
+        return;
+    }
+    const Vec2 keys{Input::Axis(_names.horizontalAxisName), Input::Axis(_names.verticalAxisName)};
+    const Vec2 stick = _movementJoystic->Direction();
+    _look = Lerp(_look, _lookJoystic->Direction(), EasingFactor());
+    _rotation = glm::length(_lookJoystic->Direction());
+    _movement = glm::length(keys) + glm::length(stick);
+
+    const Vec2 move{keys.x != 0 ? keys.x : stick.x, keys.y != 0 ? keys.y : stick.y};
+    Drive(move, _look * _lookSens, Input::IsButtonHeld(_names.jumpStateName));
+    ReportFirstUse();
+}
+
+void MobileFPCInput::OnDisable() {
+    Drive({}, {}, false);
+}
+
+void MobileFPCInput::BindButtons() {
+    if (_actionButton && _releaseButton && _throwButton) {
+        ListenWhileEnabled(_actionButton->PointerUp, [this] { PlayAction(); });
+        ListenWhileEnabled(_releaseButton->PointerUp, [this] { PlayRelease(); });
+        ListenWhileEnabled(_throwButton->PointerUp, [this] { PlayThrow(); });
+    }
+}
+
+void MobileFPCInput::Drive(Vec2 move, Vec2 look, bool jump) {
+    _controller->SetAxis(_names.horizontalAxisName, move.x);
+    _controller->SetAxis(_names.verticalAxisName, move.y);
+    _controller->SetAxis(_names.lookXAxisName, look.x);
+    _controller->SetAxis(_names.lookYAxisName, look.y);
+    _controller->SetState(_names.jumpStateName, jump);
+    _controller->SetState(_names.runStateName, false);
+}
+
+void MobileFPCInput::ReportFirstUse() {
+    if (_movement > LeastUse && !std::exchange(_movementReported, true)) {
+        _tutorialService->Report(TutorialEventType::MovementUsed);
+    }
+    if (_rotation > LeastUse && !std::exchange(_rotationReported, true)) {
+        _tutorialService->Report(TutorialEventType::CameraRotated);
+    }
+}
+
+}  // namespace nightlark
