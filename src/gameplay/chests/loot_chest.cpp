@@ -62,7 +62,8 @@ void LootChest::CompleteLockpick() {
 }
 
 bool LootChest::CanUse(const SpecialItemStaticData* item) const {
-    return item && item->UseType() == SpecialItemUseType::Lockpick && _requiresLockpick && !_isOpened;
+    return item && item->UseType() == SpecialItemUseType::Lockpick && _requiresLockpick &&
+           !_isOpened;
 }
 
 void LootChest::Open() {
@@ -84,7 +85,8 @@ void LootChest::PlayOpenSequence() {
         sequence.Append(TweenLocalRotation(*_lid, FromEuler(_openedLidRotation), _lidOpenDuration)
                             .SetEase(_lidOpenEase));
     }
-    sequence.Append(TweenShakePosition(Owner(), {_shakeDuration, Vec3(_shakeStrength), _shakeVibrato}))
+    sequence
+        .Append(TweenShakePosition(Owner(), {_shakeDuration, Vec3(_shakeStrength), _shakeVibrato}))
         .AppendCallback([this] {
             PlayOpenParticle();
             ShootLoot();

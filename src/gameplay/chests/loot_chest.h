@@ -3,6 +3,7 @@
 
 #include <string>
 #include <vector>
+
 #include "core/static_data/enums.h"
 #include "engine/render/particle_effect.h"
 #include "engine/tween/tween.h"
@@ -60,7 +61,9 @@ public:
     std::string GetInteractionLabel(const SpecialItemStaticData* /*item*/) const override {
         return _lockpickLabel;
     }
-    void EnableForSpecialItem(const SpecialItemStaticData* /*item*/) override { _outline.Show(true); }
+    void EnableForSpecialItem(const SpecialItemStaticData* /*item*/) override {
+        _outline.Show(true);
+    }
     void DisableForSpecialItem() override { _outline.Show(false); }
 
     const std::vector<ChestLootEntry>& LootEntries() const { return _lootEntries; }

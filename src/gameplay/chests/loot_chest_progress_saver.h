@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+
 #include "core/progress/persistent_progress_service.h"
 #include "core/progress/saved_progress.h"
 #include "gameplay/chests/loot_chest.h"

@@ -101,9 +101,10 @@ void Door::Close() {
 void Door::SwingTo(Quat rotation) {
     _isAnimating = true;
     _rotationTween.Kill();
-    _rotationTween = TweenLocalRotation(Owner(), rotation, _openDuration)
-                         .SetEase(_openEase)
-                         .OnComplete([this] { _isAnimating = false; });
+    _rotationTween =
+        TweenLocalRotation(Owner(), rotation, _openDuration).SetEase(_openEase).OnComplete([this] {
+            _isAnimating = false;
+        });
 }
 
 void Door::RefreshLockView() const {

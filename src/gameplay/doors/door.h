@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/audio/sound_ref.h"
 #include "engine/tween/tween.h"
 #include "gameplay/interaction/focus_outline.h"
@@ -32,7 +33,9 @@ public:
     std::string GetInteractionLabel(const SpecialItemStaticData* /*item*/) const override {
         return _lockpickLabel;
     }
-    void EnableForSpecialItem(const SpecialItemStaticData* /*item*/) override { _outline.Show(true); }
+    void EnableForSpecialItem(const SpecialItemStaticData* /*item*/) override {
+        _outline.Show(true);
+    }
     void DisableForSpecialItem() override { _outline.Show(false); }
 
     bool IsOpen() const { return _isOpen; }

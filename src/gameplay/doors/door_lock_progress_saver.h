@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+
 #include "core/progress/saved_progress.h"
 #include "gameplay/doors/door.h"
 

@@ -1,6 +1,7 @@
 #include "gameplay/economy/item_display_slot.h"
 
 #include <algorithm>
+
 #include "engine/scene/world.h"
 #include "gameplay/items/pickable_item.h"
 #include "gameplay/items/player_interaction.h"
@@ -39,7 +40,8 @@ void ItemDisplaySlot::LoadProgress(PlayerProgress& progress) {
     const auto record =
         std::ranges::find_if(progress.DisplaySlots, [this](const auto& one) { return IsOwn(one); });
     if (record != progress.DisplaySlots.end()) {
-        TryPlace(Rebuild(record->ItemStaticDataId, {_itemPoint->Position(), _itemPoint->Rotation()}));
+        TryPlace(
+            Rebuild(record->ItemStaticDataId, {_itemPoint->Position(), _itemPoint->Rotation()}));
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+
 #include "gameplay/interaction/focus_outline.h"
 #include "gameplay/interaction/interactable.h"
 #include "gameplay/persistence/item_restorer.h"
@@ -15,7 +16,9 @@ public:
 
     const std::string& SavedId() const { return _slotId; }
 
-    std::string InteractionLabel() const override { return _placedItem ? "Take item" : "Place item"; }
+    std::string InteractionLabel() const override {
+        return _placedItem ? "Take item" : "Place item";
+    }
     bool CanInteract() const override { return true; }
     void Interact(PlayerInteraction& player) override;
     void EnableForPlayer() override { _outline.Show(true); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 

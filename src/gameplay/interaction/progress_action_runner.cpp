@@ -1,6 +1,7 @@
 #include "gameplay/interaction/progress_action_runner.h"
 
 #include <algorithm>
+
 #include "gameplay/interaction/interaction_ui_controller.h"
 
 namespace nightlark {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+
 #include "engine/scene/component.h"
 
 namespace nightlark {

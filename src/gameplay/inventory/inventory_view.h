@@ -2,6 +2,7 @@
 #pragma once
 
 #include <vector>
+
 #include "gameplay/inventory/inventory_slot_view.h"
 #include "gameplay/inventory/player_inventory.h"
 

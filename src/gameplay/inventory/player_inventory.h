@@ -2,6 +2,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/audio/sound_ref.h"
 #include "engine/scene/component.h"
 

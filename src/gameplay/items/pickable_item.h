@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+
 #include "core/static_data/item_static_data.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_body.h"

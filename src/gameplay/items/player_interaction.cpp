@@ -71,7 +71,8 @@ void PlayerInteraction::ResetHands() const {
     _animator->ResetHands();
 }
 
-bool PlayerInteraction::TryRunProgressAction(float duration, std::function<void()> completed) const {
+bool PlayerInteraction::TryRunProgressAction(float duration,
+                                             std::function<void()> completed) const {
     return _progressActionRunner->TryRun(duration, std::move(completed));
 }
 
@@ -132,14 +133,16 @@ void PlayerInteraction::LetGo(const std::function<void(PickableItem&)>& free) {
     item->ShowFromInventory();
     PullOutOfWalls(item->Owner());
     free(*item);
-    const auto* root = ActiveSceneName() == HubSceneKey ? FindInScene<HubDroppedItemsRoot>() : nullptr;
+    const auto* root =
+        ActiveSceneName() == HubSceneKey ? FindInScene<HubDroppedItemsRoot>() : nullptr;
     if (root) {
         item->Owner().SetParent(&root->Owner());
     }
 }
 
 void PlayerInteraction::PullOutOfWalls(Object& item) const {
-    // A held item meets nothing, so close to a wall it is really on the far side, and would be lost.
+    // A held item meets nothing, so close to a wall it is really on the far side, and would be
+    // lost.
     const Vec3 eye = _camera->Owner().Position();
     const Ray reach{eye, Normalized(item.Position() - eye)};
     const float length = glm::distance(eye, item.Position()) + WallClearance;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "core/progress/saved_progress.h"
 #include "engine/scene/component.h"
 

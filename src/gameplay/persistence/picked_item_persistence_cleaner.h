@@ -8,7 +8,9 @@ namespace nightlark {
 
 class PickedItemPersistenceCleaner final : public Component {
 public:
-    void Construct(IWorldItemPersistenceService& service) { _worldItemPersistenceService = &service; }
+    void Construct(IWorldItemPersistenceService& service) {
+        _worldItemPersistenceService = &service;
+    }
 
 private:
     void OnEnable() override {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/scene/component.h"
 
 namespace nightlark {

@@ -1,6 +1,7 @@
 #include "gameplay/persistence/world_items.h"
 
 #include <algorithm>
+
 #include "engine/scene/world.h"
 #include "gameplay/items/hub_dropped_items_root.h"
 #include "gameplay/items/pickable_item.h"
@@ -22,7 +23,8 @@ void WorldItemsSaver::UpdateProgress(PlayerProgress& progress) {
     if (ActiveSceneName() != HubSceneKey) {
         return;
     }
-    std::erase_if(progress.WorldItems, [](const auto& record) { return record.SceneKey == HubSceneKey; });
+    std::erase_if(progress.WorldItems,
+                  [](const auto& record) { return record.SceneKey == HubSceneKey; });
 
     const auto* van = FindInScene<VanLootZone>();
     for (PickableItem* item : FindAllInScene<PickableItem>()) {

@@ -21,7 +21,8 @@ private:
 
     void OnEnable() override {
         if (_taskService) {
-            ListenWhileEnabled(_playerHealth->DamageTaken, [this] { _taskService->RegisterHpLost(); });
+            ListenWhileEnabled(_playerHealth->DamageTaken,
+                               [this] { _taskService->RegisterHpLost(); });
         }
     }
 

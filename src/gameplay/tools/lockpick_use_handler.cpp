@@ -13,7 +13,8 @@
 
 namespace nightlark {
 
-/// Lives inside the routine, so it clears both busy marks even if the routine is stopped from outside.
+/// Lives inside the routine, so it clears both busy marks even if the routine is stopped from
+/// outside.
 class LockpickUseHandler::Attempt {
 public:
     Attempt(bool& isRunning, const SpecialItemStaticData& item, Ref<ILockpickable> target,
@@ -26,7 +27,8 @@ public:
         _isRunning = true;
         _following = context.Inventory->ActiveItemChanged.Subscribe(
             [this](const SpecialItemStaticData*) { _activeItemChanged = true; });
-        _ownsBar = context.ProgressRunner->TryRun(item.UseDuration(), [this] { _completed = true; });
+        _ownsBar =
+            context.ProgressRunner->TryRun(item.UseDuration(), [this] { _completed = true; });
     }
 
     Attempt(const Attempt&) = delete;
@@ -66,8 +68,8 @@ private:
     }
 
     void TestLuck() {
-        const bool succeeds = _target->IsLockpickSuccessGuaranteed() ||
-                              GameRandom().Value() <= _item.SuccessChance();
+        const bool succeeds =
+            _target->IsLockpickSuccessGuaranteed() || GameRandom().Value() <= _item.SuccessChance();
         // The selection may have moved on in this very frame, so the tool is named.
         if (succeeds ? _item.ConsumeOnSuccess() : _item.ConsumeOnFail()) {
             _context.Inventory->TryConsume(&_item);
@@ -151,8 +153,8 @@ bool LockpickUseHandler::TryUse(const SpecialItemStaticData& item, IInteractable
     return true;
 }
 
-Routine LockpickUseHandler::RunLockpick(const SpecialItemStaticData* item, Ref<ILockpickable> target,
-                                        SpecialItemUseContext context) {
+Routine LockpickUseHandler::RunLockpick(const SpecialItemStaticData* item,
+                                        Ref<ILockpickable> target, SpecialItemUseContext context) {
     Attempt attempt(_isRunning, *item, target, context);
     while (!attempt.Poll()) {
         co_await NextFrame{};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+
 #include "gameplay/tools/special_item_use_handler.h"
 
 namespace nightlark {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+
 #include "gameplay/tools/special_item_use_handler.h"
 
 namespace nightlark {

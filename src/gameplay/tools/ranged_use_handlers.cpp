@@ -3,9 +3,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "gameplay/interaction/interaction_raycaster.h"
+#include "gameplay/tools/effects.h"
 #include "gameplay/tools/special_item_inventory.h"
 #include "gameplay/tools/special_projectile_launcher.h"
-#include "gameplay/tools/tool_effects.h"
 
 namespace nightlark {
 namespace {

@@ -1,6 +1,7 @@
 #include "gameplay/tools/special_item_inventory.h"
 
 #include <algorithm>
+
 #include "monetization/event_sender.h"
 #include "ui/tutorial/tutorial_service.h"
 

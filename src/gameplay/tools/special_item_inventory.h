@@ -2,6 +2,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/scene/component.h"
 #include "gameplay/tools/special_item_slot.h"
 

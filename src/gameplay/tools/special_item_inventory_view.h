@@ -2,6 +2,7 @@
 #pragma once
 
 #include <vector>
+
 #include "gameplay/inventory/player_inventory.h"
 #include "gameplay/tools/special_item_inventory.h"
 #include "gameplay/tools/special_item_slot_view.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "core/static_data/special_item_static_data.h"
 #include "engine/scene/component.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
-#include "gameplay/tools/tool_effects.h"
+#include "gameplay/tools/effects.h"
 
 namespace nightlark {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <vector>
+
 #include "core/services/service.h"
 #include "engine/scene/object.h"
 
@@ -23,7 +24,8 @@ public:
 
 class MissionCompleteService final : public IMissionCompleteService {
 public:
-    MissionCompleteService(GameStateMachine& stateMachine, IPersistentProgressService& progressService,
+    MissionCompleteService(GameStateMachine& stateMachine,
+                           IPersistentProgressService& progressService,
                            ISaveLoadService& saveLoadService, IStaticDataService& staticDataService,
                            ITaskService& taskService)
         : _stateMachine(stateMachine),

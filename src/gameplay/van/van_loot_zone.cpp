@@ -1,6 +1,7 @@
 #include "gameplay/van/van_loot_zone.h"
 
 #include <algorithm>
+
 #include "engine/scene/world.h"
 #include "gameplay/items/item_reports.h"
 
@@ -52,7 +53,8 @@ void VanLootZone::OnTriggerExit(Collider& other) {
 }
 
 std::vector<VanLootZone::Contact>::iterator VanLootZone::ContactOf(const PickableItem& item) {
-    return std::ranges::find_if(_itemContacts, [&](const Contact& one) { return one.item == &item; });
+    return std::ranges::find_if(_itemContacts,
+                                [&](const Contact& one) { return one.item == &item; });
 }
 
 LootTally TallyLoot(const VanLootZone* van) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "engine/scene/component.h"
 
 namespace nightlark {

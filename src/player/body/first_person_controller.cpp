@@ -1,6 +1,7 @@
 #include "player/body/first_person_controller.h"
 
 #include <algorithm>
+
 #include "engine/device/device.h"
 #include "engine/physics/physics.h"
 
@@ -114,7 +115,8 @@ void FirstPersonController::Move() {
     const bool mayMove = CanMove() && !_isExternallyControlled;
     const float speed = !mayMove ? 0 : _isRunning ? runningSpeed : walkingSpeed;
     float verticalSpeed = _moveDirection.y;
-    _moveDirection = (Owner().Forward() * _verticalAxis + Owner().Right() * _horizontalAxis) * speed;
+    _moveDirection =
+        (Owner().Forward() * _verticalAxis + Owner().Right() * _horizontalAxis) * speed;
     if (!_capsuleMover->IsEnabled()) {
         return;
     }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+
 #include "engine/physics/capsule_mover.h"
 #include "player/body/controllable.h"
 #include "player/body/game_action.h"
@@ -46,7 +47,8 @@ public:
     // During a takeover the player neither moves nor looks. Takeovers are not counted: the first to
     // end frees the body, and each calls its own `onDone`.
     void ControllPlayer(float time, Callback onDone, const BodyLocks& locks, Stopper stoper = {});
-    void ControllMovement(float time, Callback onDone, std::optional<Vec3> pos, Stopper stoper = {});
+    void ControllMovement(float time, Callback onDone, std::optional<Vec3> pos,
+                          Stopper stoper = {});
     void StopControlPlayer();
 
     void Describe(Fields& fields) override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/scene/content.h"
 
 namespace nightlark {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 #include <vector>
+
 #include "engine/animation/animator.h"
 
 namespace nightlark {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+
 #include "player/hands/clip_override_list.h"
 #include "player/hands/hands_animation_settings.h"
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <vector>
+
 #include "core/services/service.h"
 #include "engine/scene/component.h"
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+
 #include "core/services/service.h"
 #include "engine/canvas/ui_group.h"
 
