@@ -99,7 +99,8 @@ void DrawImage(Brush& brush, const UiNode& node) {
     if (image.Material().shader == ImageMaterial::Shader::Cutout) {
         DrawCutout(brush, node);
     } else {
-        DrawSprite(brush, image, area);
+        // The image's soft edge would show as a fringe around a solid rim.
+        DrawSprite(brush, image, style.rim && style.rim->a >= 1 ? Grown(area, -1) : area);
     }
     if (style.rim) {
         brush.SetColor(Times(*style.rim, tint));
