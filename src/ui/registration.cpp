@@ -1,6 +1,8 @@
 #include "ui/registration.h"
 
 #include "engine/scene/registry.h"
+#include "ui/debug/fps_counter.h"
+#include "ui/debug/shop_debug_tester.h"
 #include "ui/effects/axis_ping_pong_mover.h"
 #include "ui/effects/finger_pointer_animation.h"
 #include "ui/effects/floating_ui_pattern.h"
@@ -8,6 +10,21 @@
 #include "ui/effects/rotation_effect.h"
 #include "ui/effects/ui_arc_move.h"
 #include "ui/effects/ui_group_blink_animation.h"
+#include "ui/hub/computer_tab_view.h"
+#include "ui/hub/hub_shop_tasks_window.h"
+#include "ui/hub/level_button.h"
+#include "ui/hub/money_bar_view.h"
+#include "ui/hub/money_fly_animation.h"
+#include "ui/hub/shop_item_view.h"
+#include "ui/hub/shop_tab_view.h"
+#include "ui/hub/task_item_view.h"
+#include "ui/hub/tasks_tab_view.h"
+#include "ui/hud/actor_ui.h"
+#include "ui/hud/guard_wake_up_timer_view.h"
+#include "ui/hud/hp_bar.h"
+#include "ui/hud/hud_service.h"
+#include "ui/hud/money_view.h"
+#include "ui/hud/objective_text_view.h"
 #include "ui/kit/base_window.h"
 #include "ui/kit/custom_toggle.h"
 #include "ui/kit/fill_toggle_animator.h"
@@ -15,17 +32,28 @@
 #include "ui/kit/mobile_button.h"
 #include "ui/offers/revive_offer_window.h"
 #include "ui/offers/reward_offer_window.h"
-#include "ui/sound/registration.h"
+#include "ui/tutorial/highlight/tutorial_cutout_overlay.h"
+#include "ui/tutorial/highlight/tutorial_highlight_controller.h"
+#include "ui/tutorial/highlight/tutorial_step_highlight_target.h"
+#include "ui/tutorial/reporters/tutorial_special_items_dropdown_reporter.h"
+#include "ui/tutorial/views/first_launch_tutorial.h"
+#include "ui/tutorial/views/tutorial_event_hint_view.h"
+#include "ui/tutorial/views/tutorial_scroll_area_blocker.h"
+#include "ui/tutorial/views/tutorial_step_object_visibility.h"
+#include "ui/tutorial/views/tutorial_ui_pointer.h"
+#include "ui/tutorial/views/tutorial_walls_group.h"
+#include "ui/tutorial/views/tutorial_world_hint.h"
 
 namespace nightlark {
 
 void RegisterUi(Registry& registry) {
-    registry
-        .AddComponents<BaseWindow, CustomToggle, FillToggleAnimator, KeepUiOnTop, MobileButton>();
-    registry.AddComponents<AxisPingPongMover, FingerPointerAnimation, FloatingUIPattern,
-                           PulseEffect, RotationEffect, UIArcMove, UiGroupBlinkAnimation>();
+    registry.AddComponents<BaseWindow, CustomToggle, FillToggleAnimator, KeepUiOnTop, MobileButton>();
+    registry.AddComponents<AxisPingPongMover, FingerPointerAnimation, FloatingUIPattern, PulseEffect, RotationEffect, UIArcMove, UiGroupBlinkAnimation>();
+    registry.AddComponents<HpBar, MoneyView, ObjectiveTextView>();
+    registry.AddComponents<ComputerTabView, HubShopTasksWindow, LevelButton, MoneyBarView, MoneyFlyAnimation, ShopItemView, ShopTabView, TaskItemView, TasksTabView>();
     registry.AddComponents<ReviveOfferWindow, RewardOfferWindow>();
-    RegisterSoundComponents(registry);
+    registry.AddComponents<TutorialCutoutOverlay, TutorialHighlightController, TutorialStepHighlightTarget, TutorialSpecialItemsDropdownReporter, FirstLaunchTutorial, TutorialEventHintView, TutorialScrollAreaBlocker, TutorialStepObjectVisibility, TutorialUiPointer, TutorialWallsGroup, TutorialWorldHint>();
+    registry.AddComponents<FPSCounter, ShopDebugTester>();
 }
 
 }  // namespace nightlark

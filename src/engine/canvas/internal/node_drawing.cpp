@@ -69,6 +69,12 @@ void DrawSprite(Brush& brush, const Image& image, Rect area) {
         if (const std::optional<Glyph> icon = Fonts::Current().Icon(sprite.name)) {
             brush.DrawGlyph({.glyph = *icon, .size = area.size.y}, area.min, false);
         }
+    } else if (sprite.kind == Sprite::Kind::Model) {
+        brush.DrawPicture(area, ModelPicture(sprite.name), {{0, 0}, {1, 1}}, 0);
+    } else {
+        const Bitmap& picture = ScenePicture(sprite.name);
+        const Rect part = Fitted(area.size / Vec2(picture.width, picture.height), {{0, 0}, {1, 1}});
+        brush.DrawPicture(area, picture, part, image.Look().rounding);
     }
 }
 
