@@ -1,11 +1,13 @@
 #include "ui/tutorial/highlight/tutorial_cutout_overlay.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/device/device.h"
 
 namespace nightlark {
 
 void TutorialCutoutOverlay::Describe(Fields& fields) {
     fields.Optional("overlayImage", _overlayImage);
+    fields.Optional("frame", _frame);
     fields.Optional("padding", _padding);
     fields.Optional("softness", _softness);
 }
@@ -45,6 +47,10 @@ void TutorialCutoutOverlay::LateUpdate() {
 void TutorialCutoutOverlay::UpdateCutout() {
     const Rect target = _target->ScreenRect();
     _clickableScreenRect = {target.min - _padding, target.size + 2 * _padding};
+    if (_frame) {
+        _frame->SetSize(_clickableScreenRect.size / Canvas::ScaleFactor());
+        _frame->SetScreenPosition(_clickableScreenRect.Center());
+    }
 
     const Vec2 screen = CurrentDevice().Screen().size;
     auto& parameters = _overlayImage->Material().parameters;

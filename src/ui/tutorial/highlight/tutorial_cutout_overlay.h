@@ -23,6 +23,7 @@ private:
     void UpdateCutout();
 
     Ref<Image> _overlayImage;
+    Ref<UiRect> _frame;  // laid over the hole, to carry a ring or a finger
     float _padding = 20;  // pixels
     float _softness = 0.01f;  // a fraction of the screen
     Ref<UiRect> _target;
