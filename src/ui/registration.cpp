@@ -1,6 +1,8 @@
 #include "ui/registration.h"
 
 #include "engine/scene/registry.h"
+#include "ui/debug/ads_debug_view.h"
+#include "ui/debug/debug_tools_spawner.h"
 #include "ui/debug/fps_counter.h"
 #include "ui/debug/shop_debug_tester.h"
 #include "ui/effects/axis_ping_pong_mover.h"
@@ -32,11 +34,13 @@
 #include "ui/kit/mobile_button.h"
 #include "ui/offers/revive_offer_window.h"
 #include "ui/offers/reward_offer_window.h"
+#include "ui/sound/registration.h"
 #include "ui/tutorial/highlight/tutorial_cutout_overlay.h"
 #include "ui/tutorial/highlight/tutorial_highlight_controller.h"
 #include "ui/tutorial/highlight/tutorial_step_highlight_target.h"
 #include "ui/tutorial/reporters/tutorial_special_items_dropdown_reporter.h"
 #include "ui/tutorial/views/first_launch_tutorial.h"
+#include "ui/tutorial/views/guide_trail.h"
 #include "ui/tutorial/views/tutorial_event_hint_view.h"
 #include "ui/tutorial/views/tutorial_scroll_area_blocker.h"
 #include "ui/tutorial/views/tutorial_step_object_visibility.h"
@@ -47,13 +51,22 @@
 namespace nightlark {
 
 void RegisterUi(Registry& registry) {
-    registry.AddComponents<BaseWindow, CustomToggle, FillToggleAnimator, KeepUiOnTop, MobileButton>();
-    registry.AddComponents<AxisPingPongMover, FingerPointerAnimation, FloatingUIPattern, PulseEffect, RotationEffect, UIArcMove, UiGroupBlinkAnimation>();
-    registry.AddComponents<HpBar, MoneyView, ObjectiveTextView>();
-    registry.AddComponents<ComputerTabView, HubShopTasksWindow, LevelButton, MoneyBarView, MoneyFlyAnimation, ShopItemView, ShopTabView, TaskItemView, TasksTabView>();
+    registry
+        .AddComponents<BaseWindow, CustomToggle, FillToggleAnimator, KeepUiOnTop, MobileButton>();
+    registry.AddComponents<AxisPingPongMover, FingerPointerAnimation, FloatingUIPattern,
+                           PulseEffect, RotationEffect, UIArcMove, UiGroupBlinkAnimation>();
+    registry.AddComponents<GuardWakeUpTimerView, HpBar, MoneyView, ObjectiveTextView>();
+    registry
+        .AddComponents<ComputerTabView, HubShopTasksWindow, LevelButton, MoneyBarView,
+                       MoneyFlyAnimation, ShopItemView, ShopTabView, TaskItemView, TasksTabView>();
     registry.AddComponents<ReviveOfferWindow, RewardOfferWindow>();
-    registry.AddComponents<TutorialCutoutOverlay, TutorialHighlightController, TutorialStepHighlightTarget, TutorialSpecialItemsDropdownReporter, FirstLaunchTutorial, TutorialEventHintView, TutorialScrollAreaBlocker, TutorialStepObjectVisibility, TutorialUiPointer, TutorialWallsGroup, TutorialWorldHint>();
-    registry.AddComponents<FPSCounter, ShopDebugTester>();
+    registry.AddComponents<TutorialCutoutOverlay, TutorialHighlightController,
+                           TutorialStepHighlightTarget, TutorialSpecialItemsDropdownReporter,
+                           FirstLaunchTutorial, GuideTrail, TutorialEventHintView,
+                           TutorialScrollAreaBlocker, TutorialStepObjectVisibility,
+                           TutorialUiPointer, TutorialWallsGroup, TutorialWorldHint>();
+    registry.AddComponents<AdsDebugView, DebugToolsSpawner, FPSCounter, ShopDebugTester>();
+    RegisterSoundComponents(registry);
 }
 
 }  // namespace nightlark

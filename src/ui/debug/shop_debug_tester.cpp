@@ -47,7 +47,8 @@ void ShopDebugTester::AddMoney() {
 }
 
 void ShopDebugTester::Buy() {
-    Log::Info("[ShopDebugTester] Buy result: {0}", _shopService->TryBuy(_shopItemId) ? "True" : "False");
+    Log::Info("[ShopDebugTester] Buy result: {0}",
+              _shopService->TryBuy(_shopItemId) ? "True" : "False");
     PrintState();
 }
 

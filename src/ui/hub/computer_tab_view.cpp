@@ -30,7 +30,10 @@ void ComputerTabView::DeselectInstant() {
 
 void ComputerTabView::AnimateHeight(float target) {
     _heightTween.Kill();
-    _heightTween = TweenValue(*this, CurrentHeight(), target, _duration, [this](float height) { SetHeight(height); }).SetEase(_ease).OnUnscaledTime();
+    _heightTween = TweenValue(*this, CurrentHeight(), target, _duration,
+                              [this](float height) { SetHeight(height); })
+                       .SetEase(_ease)
+                       .OnUnscaledTime();
 }
 
 void ComputerTabView::BringToFrontIfWanted() {

@@ -21,9 +21,9 @@ private:
     float CurrentHeight() const;
     void SetHeight(float height);
 
-    float _normalHeight = 48;  // interface units
+    float _normalHeight = 48;    // interface units
     float _selectedHeight = 68;  // interface units
-    float _duration = 0.18f;  // seconds
+    float _duration = 0.18f;     // seconds
     Ease _ease = Ease::OutBack;
     bool _bringSelectedToFront = true;
     Tween _heightTween;

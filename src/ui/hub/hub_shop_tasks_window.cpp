@@ -19,7 +19,10 @@ void HubShopTasksWindow::Describe(Fields& fields) {
     fields.Required("tasksTabVisual", _tasksTabVisual);
 }
 
-void HubShopTasksWindow::Construct(IShopService& shopService, ITaskService& taskService, IStaticDataService& staticDataService, IUIFactory& uiFactory, IPersistentProgressService& progressService, ITutorialService& tutorialService, IAdsService& adsService) {
+void HubShopTasksWindow::Construct(IShopService& shopService, ITaskService& taskService,
+                                   IStaticDataService& staticDataService, IUIFactory& uiFactory,
+                                   IPersistentProgressService& progressService,
+                                   ITutorialService& tutorialService, IAdsService& adsService) {
     _progressService = &progressService;
     _tutorialService = &tutorialService;
     _adsService = &adsService;
@@ -78,11 +81,12 @@ void HubShopTasksWindow::RefreshMoney() {
 
 void HubShopTasksWindow::OnCloseClicked() {
     _tutorialService->Report(TutorialEventType::ComputerClosed);
-    _adsService->ShowTriggerInterstitial(AdPlacement::WindowClosed, [self = Ref(this)](bool /*wasShown*/) {
-        if (self) {
-            self->Close();
-        }
-    });
+    _adsService->ShowTriggerInterstitial(AdPlacement::WindowClosed,
+                                         [self = Ref(this)](bool /*wasShown*/) {
+                                             if (self) {
+                                                 self->Close();
+                                             }
+                                         });
 }
 
 }  // namespace nightlark

@@ -15,7 +15,10 @@ class ITutorialService;
 
 class HubShopTasksWindow final : public BaseWindow {
 public:
-    void Construct(IShopService& shopService, ITaskService& taskService, IStaticDataService& staticDataService, IUIFactory& uiFactory, IPersistentProgressService& progressService, ITutorialService& tutorialService, IAdsService& adsService);
+    void Construct(IShopService& shopService, ITaskService& taskService,
+                   IStaticDataService& staticDataService, IUIFactory& uiFactory,
+                   IPersistentProgressService& progressService, ITutorialService& tutorialService,
+                   IAdsService& adsService);
 
     void Open() override;
     void Close() override;

@@ -59,7 +59,9 @@ void LevelButton::SetUpTutorialMarker() {
         _tutorialHighlightTarget->DisableHighlight();
         return;
     }
-    _tutorialHighlightTarget->Construct(TutorialStep::SelectLevelCard, _level->TutorialHighlightKey(), _tutorialTargetRect ? _tutorialTargetRect.Get() : Find<UiRect>());
+    _tutorialHighlightTarget->Construct(
+        TutorialStep::SelectLevelCard, _level->TutorialHighlightKey(),
+        _tutorialTargetRect ? _tutorialTargetRect.Get() : Find<UiRect>());
 }
 
 void LevelButton::OnTapped() {

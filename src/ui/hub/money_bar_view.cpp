@@ -38,7 +38,9 @@ void MoneyBarView::PlayNotEnoughMoney() {
     RestoreLook();
     Sequence sequence(*this);
     for (int pulse = 0; pulse < _pulseCount; ++pulse) {
-        sequence.Append(TweenScale(*_barRoot, _defaultScale * _pulseScale, _scaleDuration).SetEase(_scaleEase))
+        sequence
+            .Append(TweenScale(*_barRoot, _defaultScale * _pulseScale, _scaleDuration)
+                        .SetEase(_scaleEase))
             .Join(TweenColor(*_moneyText, _notEnoughMoneyColor, _colorDuration))
             .Append(TweenScale(*_barRoot, _defaultScale, _scaleDuration).SetEase(Ease::OutCubic))
             .Join(TweenColor(*_moneyText, _defaultTextColor, _colorDuration));

@@ -48,7 +48,8 @@ void MoneyFlyAnimation::Play(const UiRect* start, std::function<void()> onComple
         .Append(TweenScale(coin, Vec3(_pulseScale), _pulseDuration).SetEase(Ease::OutBack))
         .Append(TweenScale(coin, Vec3(_normalScale), _pulseDuration).SetEase(Ease::InOutSine))
         .AppendInterval(_pauseDuration)
-        .Append(TweenAnchoredPosition(rect, PlaceOf(*_target) + _targetOffset, _flyDuration).SetEase(_flyEase))
+        .Append(TweenAnchoredPosition(rect, PlaceOf(*_target) + _targetOffset, _flyDuration)
+                    .SetEase(_flyEase))
         .Append(TweenScale(coin, Vec3(0), _collapseDuration).SetEase(Ease::InBack))
         .OnUnscaledTime()
         .OnKill(destroyCoin)
@@ -71,7 +72,8 @@ UiRect& MoneyFlyAnimation::CreateCoin() const {
 }
 
 Vec2 MoneyFlyAnimation::PlaceOf(const UiRect& rect) const {
-    return _animationRoot->ScreenToLocal(rect.ScreenPosition()) + (_animationRoot->Pivot() - 0.5f) * _animationRoot->Size();
+    return _animationRoot->ScreenToLocal(rect.ScreenPosition()) +
+           (_animationRoot->Pivot() - 0.5f) * _animationRoot->Size();
 }
 
 }  // namespace nightlark

@@ -11,7 +11,8 @@ namespace nightlark {
 
 class MoneyFlyAnimation final : public Component {
 public:
-    /// Calls back when the coin arrives, at once when a part is missing, and never when the flight is cut short.
+    /// Calls back when the coin arrives, at once when a part is missing, and never when the flight
+    /// is cut short.
     void Play(const UiRect* start, std::function<void()> onComplete);
 
     void Describe(Fields& fields) override;
@@ -34,9 +35,9 @@ private:
     float _pulseScale = 1.15f;
     float _normalScale = 1;
     float _collapseDuration = 0.12f;  // seconds
-    float _pulseDuration = 0.18f;  // seconds
-    float _pauseDuration = 0.08f;  // seconds
-    float _flyDuration = 0.55f;  // seconds
+    float _pulseDuration = 0.18f;     // seconds
+    float _pauseDuration = 0.08f;     // seconds
+    float _flyDuration = 0.55f;       // seconds
     Ease _flyEase = Ease::InOutCubic;
 };
 

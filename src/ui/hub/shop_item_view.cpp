@@ -55,7 +55,8 @@ void ShopItemView::FillStaticInfo() {
     }
     SetSprite(_icon, tool->Icon());
     SetText(_labelText, tool->Label());
-    SetText(_rarityText, fmt::format("Rarity: <color=#{0}>{1}</color>", ToHex(ColorOf(tool->Rarity())), EnumName(tool->Rarity())));
+    SetText(_rarityText, fmt::format("Rarity: <color=#{0}>{1}</color>",
+                                     ToHex(ColorOf(tool->Rarity())), EnumName(tool->Rarity())));
     SetText(_priceText, std::to_string(_shopItem->Price()));
 }
 
@@ -65,16 +66,21 @@ void ShopItemView::SetUpTutorialMarker() {
     }
     _tutorialHighlightTarget->DisableHighlight();
     if (const auto key = _shopItem->TutorialHighlightKey(); key != TutorialHighlightKey::None) {
-        _tutorialHighlightTarget->Construct(TutorialStep::BuyLockpick, key, _buyButtonRect ? _buyButtonRect.Get() : Find<UiRect>());
+        _tutorialHighlightTarget->Construct(TutorialStep::BuyLockpick, key,
+                                            _buyButtonRect ? _buyButtonRect.Get() : Find<UiRect>());
     }
 }
 
 Color ShopItemView::ColorOf(Rarity rarity) const {
     switch (rarity) {
-        case Rarity::Rare: return _rareColor;
-        case Rarity::Epic: return _epicColor;
-        case Rarity::Legendary: return _legendaryColor;
-        default: return _commonColor;
+        case Rarity::Rare:
+            return _rareColor;
+        case Rarity::Epic:
+            return _epicColor;
+        case Rarity::Legendary:
+            return _legendaryColor;
+        default:
+            return _commonColor;
     }
 }
 

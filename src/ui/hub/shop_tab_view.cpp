@@ -12,7 +12,8 @@ void ShopTabView::Describe(Fields& fields) {
     fields.Required("content", _content);
 }
 
-void ShopTabView::Construct(IShopService& shopService, const IStaticDataService& staticDataService, IUIFactory& uiFactory) {
+void ShopTabView::Construct(IShopService& shopService, const IStaticDataService& staticDataService,
+                            IUIFactory& uiFactory) {
     _shopService = &shopService;
     for (const Ref<ShopItemView>& row : std::exchange(_itemViews, {})) {
         Destroy(row->Owner());

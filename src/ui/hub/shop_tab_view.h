@@ -15,7 +15,8 @@ class ShopTabView final : public Component {
 public:
     Event<> NotEnoughMoney;
 
-    void Construct(IShopService& shopService, const IStaticDataService& staticDataService, IUIFactory& uiFactory);
+    void Construct(IShopService& shopService, const IStaticDataService& staticDataService,
+                   IUIFactory& uiFactory);
     void Refresh();
 
     void Describe(Fields& fields) override;

@@ -10,7 +10,8 @@ void TasksTabView::Describe(Fields& fields) {
     fields.Required("content", _content);
 }
 
-void TasksTabView::Construct(ITaskService& taskService, IUIFactory& uiFactory, MoneyFlyAnimation* moneyFlyAnimation) {
+void TasksTabView::Construct(ITaskService& taskService, IUIFactory& uiFactory,
+                             MoneyFlyAnimation* moneyFlyAnimation) {
     _taskService = &taskService;
     _moneyFlyAnimation = moneyFlyAnimation;
     for (const Ref<TaskItemView>& row : std::exchange(_taskViews, {})) {
@@ -19,7 +20,8 @@ void TasksTabView::Construct(ITaskService& taskService, IUIFactory& uiFactory, M
     for (const TaskViewData& task : taskService.GetTasks()) {
         TaskItemView& row = uiFactory.CreateTaskItemView(_content.Get());
         row.Construct(task);
-        Listen(row.ClaimClicked, [this](const std::string& id, const UiRect* button) { OnClaimClicked(id, button); });
+        Listen(row.ClaimClicked,
+               [this](const std::string& id, const UiRect* button) { OnClaimClicked(id, button); });
         _taskViews.emplace_back(&row);
     }
     Refresh();

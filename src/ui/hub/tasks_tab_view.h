@@ -14,7 +14,8 @@ class IUIFactory;
 class TasksTabView final : public Component {
 public:
     /// Without an animation, a reward is paid as soon as it is claimed.
-    void Construct(ITaskService& taskService, IUIFactory& uiFactory, MoneyFlyAnimation* moneyFlyAnimation);
+    void Construct(ITaskService& taskService, IUIFactory& uiFactory,
+                   MoneyFlyAnimation* moneyFlyAnimation);
     /// Rows are matched to tasks by their position.
     void Refresh();
 

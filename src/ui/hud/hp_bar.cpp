@@ -23,7 +23,8 @@ void HpBar::OnCreate() {
 
 void HpBar::SetValue(float current, float max) {
     const int total = static_cast<int>(_rests.size());
-    const float share = max > 0 ? std::clamp(current, 0.0f, max) * static_cast<float>(total) / max : 0;
+    const float share =
+        max > 0 ? std::clamp(current, 0.0f, max) * static_cast<float>(total) / max : 0;
     const int count = std::min(static_cast<int>(std::ceil(share)), total);
     for (int index = count; index < _lastPartsCount; ++index) {
         AnimateLoss(index);
@@ -40,7 +41,9 @@ void HpBar::AnimateLoss(int index) {
     Settle(index, true);
     UiRect& part = *_hpParts[index];
     const Vec3 scale = _rests[index].scale;
-    const Shake shake{.duration = _shakeDuration, .strength = {_shakeStrength, _shakeStrength, 0}, .vibrato = _shakeVibrato};
+    const Shake shake{.duration = _shakeDuration,
+                      .strength = {_shakeStrength, _shakeStrength, 0},
+                      .vibrato = _shakeVibrato};
     Sequence(part)
         .Append(TweenScale(part.Owner(), scale * _scaleMultiplier, _scaleDuration))
         .Append(TweenShakeAnchoredPosition(part, shake))

@@ -29,7 +29,7 @@ private:
     float _scaleMultiplier = 1.25f;
     float _scaleDuration = 0.15f;  // seconds
     float _shakeDuration = 0.25f;  // seconds
-    float _shakeStrength = 10;  // interface units
+    float _shakeStrength = 10;     // interface units
     int _shakeVibrato = 10;
     std::vector<Rest> _rests;
     int _lastPartsCount = 0;

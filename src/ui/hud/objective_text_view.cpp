@@ -70,9 +70,9 @@ void ObjectiveTextView::PlayTextAnimation(const std::string& text) {
         return;
     }
     _textSequence = Sequence(*this)
-        .Append(TweenFill(*_fillImage, 0, _fillOutDuration).SetEase(_fillOutEase))
-        .AppendCallback([this, text] { SetText(_text, text); })
-        .Append(TweenFill(*_fillImage, 1, _fillInDuration).SetEase(_fillInEase));
+                        .Append(TweenFill(*_fillImage, 0, _fillOutDuration).SetEase(_fillOutEase))
+                        .AppendCallback([this, text] { SetText(_text, text); })
+                        .Append(TweenFill(*_fillImage, 1, _fillInDuration).SetEase(_fillInEase));
 }
 
 void ObjectiveTextView::PlayIconAnimation() {
@@ -83,11 +83,14 @@ void ObjectiveTextView::PlayIconAnimation() {
     RestoreIcon();
     const float idleY = _iconIdlePosition.y;
     const Vec3 spin{0, 0, 360 * std::max(1, _iconSpinCount)};
-    _iconSequence = Sequence(*this)
-        .Append(TweenAnchoredY(*_icon, idleY + _iconJumpHeight, _iconJumpDuration).SetEase(_iconJumpEase))
-        .Join(TweenTurn(_icon->Owner(), spin, Axes::Local, _iconSpinDuration).SetEase(_iconSpinEase))
-        .Append(TweenAnchoredY(*_icon, idleY, _iconJumpDuration).SetEase(_iconReturnEase))
-        .OnComplete([this] { RestoreIcon(); });
+    _iconSequence =
+        Sequence(*this)
+            .Append(TweenAnchoredY(*_icon, idleY + _iconJumpHeight, _iconJumpDuration)
+                        .SetEase(_iconJumpEase))
+            .Join(TweenTurn(_icon->Owner(), spin, Axes::Local, _iconSpinDuration)
+                      .SetEase(_iconSpinEase))
+            .Append(TweenAnchoredY(*_icon, idleY, _iconJumpDuration).SetEase(_iconReturnEase))
+            .OnComplete([this] { RestoreIcon(); });
 }
 
 void ObjectiveTextView::StopAnimations() {

@@ -29,11 +29,11 @@ private:
     Ref<Text> _text;
     Ref<Image> _fillImage;
     float _fillOutDuration = 0.15f;  // seconds
-    float _fillInDuration = 0.25f;  // seconds
+    float _fillInDuration = 0.25f;   // seconds
     Ease _fillOutEase = Ease::InQuad;
     Ease _fillInEase = Ease::OutQuad;
     Ref<UiRect> _icon;
-    float _iconJumpHeight = 35;  // interface units
+    float _iconJumpHeight = 35;       // interface units
     float _iconJumpDuration = 0.25f;  // seconds up, and as many down
     int _iconSpinCount = 2;
     float _iconSpinDuration = 0.55f;  // seconds

@@ -19,7 +19,8 @@ void TutorialCutoutOverlay::OnCreate() {
         return;
     }
     _overlayImage->SetCatchesTouches(true);
-    _overlayImage->SetHitTest([self = Ref(this)](Vec2 point) { return !self || self->Catches(point); });
+    _overlayImage->SetHitTest(
+        [self = Ref(this)](Vec2 point) { return !self || self->Catches(point); });
     Hide();
 }
 

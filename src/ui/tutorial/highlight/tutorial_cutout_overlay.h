@@ -12,7 +12,9 @@ public:
     void Show(UiRect& target);
     void Hide();
 
-    bool Catches(Vec2 screenPoint) const { return !_target || !_clickableScreenRect.Contains(screenPoint); }
+    bool Catches(Vec2 screenPoint) const {
+        return !_target || !_clickableScreenRect.Contains(screenPoint);
+    }
 
     void Describe(Fields& fields) override;
 
@@ -23,8 +25,8 @@ private:
     void UpdateCutout();
 
     Ref<Image> _overlayImage;
-    Ref<UiRect> _frame;  // laid over the hole, to carry a ring or a finger
-    float _padding = 20;  // pixels
+    Ref<UiRect> _frame;       // laid over the hole, to carry a ring or a finger
+    float _padding = 20;      // pixels
     float _softness = 0.01f;  // a fraction of the screen
     Ref<UiRect> _target;
     Rect _clickableScreenRect;

@@ -7,7 +7,8 @@ namespace {
 
 bool IsUnderDeactivatedGroup(const Object& object) {
     const auto* group = object.Find<UiGroup>();
-    return (group && UiGroupExtensions::IsDeactivated(*group)) || (object.Parent() && IsUnderDeactivatedGroup(*object.Parent()));
+    return (group && UiGroupExtensions::IsDeactivated(*group)) ||
+           (object.Parent() && IsUnderDeactivatedGroup(*object.Parent()));
 }
 
 }  // namespace
@@ -18,7 +19,8 @@ void TutorialStepHighlightTarget::Describe(Fields& fields) {
     fields.Optional("target", _target);
 }
 
-void TutorialStepHighlightTarget::Construct(TutorialStep step, TutorialHighlightKey key, UiRect* target) {
+void TutorialStepHighlightTarget::Construct(TutorialStep step, TutorialHighlightKey key,
+                                            UiRect* target) {
     _step = step;
     _key = key;
     _target = target;
@@ -32,7 +34,8 @@ void TutorialStepHighlightTarget::DisableHighlight() {
 }
 
 bool TutorialStepHighlightTarget::IsAvailable() const {
-    return _isHighlightEnabled && IsEnabled() && Owner().IsActive() && Target() && !IsUnderDeactivatedGroup(Owner());
+    return _isHighlightEnabled && IsEnabled() && Owner().IsActive() && Target() &&
+           !IsUnderDeactivatedGroup(Owner());
 }
 
 }  // namespace nightlark

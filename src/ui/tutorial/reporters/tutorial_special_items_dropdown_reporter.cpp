@@ -10,7 +10,8 @@ void TutorialSpecialItemsDropdownReporter::Describe(Fields& fields) {
 
 void TutorialSpecialItemsDropdownReporter::OnEnable() {
     if (auto* dropdown = _toggleAnimator ? _toggleAnimator.Get() : Find<FillToggleAnimator>()) {
-        ListenWhileEnabled(dropdown->Opened, [] { ReportToTutorial(TutorialEventType::SpecialItemsDropdownOpened); });
+        ListenWhileEnabled(dropdown->Opened,
+                           [] { ReportToTutorial(TutorialEventType::SpecialItemsDropdownOpened); });
     }
 }
 

@@ -21,7 +21,8 @@ void TutorialEventHintView::OnEnable() {
 }
 
 void TutorialEventHintView::Refresh(const ITutorialService& tutorial) {
-    (_viewRoot ? *_viewRoot : Owner()).SetActive(_rule.Holds(tutorial) && !tutorial.HasReported(_hideOnEvent));
+    (_viewRoot ? *_viewRoot : Owner())
+        .SetActive(_rule.Holds(tutorial) && !tutorial.HasReported(_hideOnEvent));
 }
 
 }  // namespace nightlark

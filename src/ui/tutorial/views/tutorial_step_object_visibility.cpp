@@ -12,8 +12,10 @@ void TutorialStepObjectVisibility::Describe(Fields& fields) {
 }
 
 void TutorialStepObjectVisibility::Refresh(const ITutorialService& tutorial) {
-    const TutorialStepRule rule{static_cast<TutorialWallsActivationMode>(_activationMode), _targetStep};
-    SetActive(_targetObject, tutorial.IsCompleted() ? _keepVisibleAfterTutorialCompleted : rule.Holds(tutorial));
+    const TutorialStepRule rule{static_cast<TutorialWallsActivationMode>(_activationMode),
+                                _targetStep};
+    SetActive(_targetObject,
+              tutorial.IsCompleted() ? _keepVisibleAfterTutorialCompleted : rule.Holds(tutorial));
 }
 
 }  // namespace nightlark

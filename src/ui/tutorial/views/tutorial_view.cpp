@@ -10,11 +10,16 @@ bool TutorialStepRule::Holds(const ITutorialService& tutorial) const {
     }
     const TutorialStep step = tutorial.CurrentStep();
     switch (activationMode) {
-        case TutorialWallsActivationMode::ActiveBeforeStep: return step < targetStep;
-        case TutorialWallsActivationMode::ActiveOnStep: return step == targetStep;
-        case TutorialWallsActivationMode::ActiveFromStep: return step >= targetStep;
-        case TutorialWallsActivationMode::ActiveUntilStepCompleted: return step <= targetStep;
-        case TutorialWallsActivationMode::ActiveFromStepToStep: return step >= targetStep && step <= endStep;
+        case TutorialWallsActivationMode::ActiveBeforeStep:
+            return step < targetStep;
+        case TutorialWallsActivationMode::ActiveOnStep:
+            return step == targetStep;
+        case TutorialWallsActivationMode::ActiveFromStep:
+            return step >= targetStep;
+        case TutorialWallsActivationMode::ActiveUntilStepCompleted:
+            return step <= targetStep;
+        case TutorialWallsActivationMode::ActiveFromStepToStep:
+            return step >= targetStep && step <= endStep;
     }
     return false;
 }
@@ -29,7 +34,8 @@ void TutorialStepRule::ReadFrom(Fields& fields, std::string_view completionKey) 
 void TutorialView::OnEnable() {
     _tutorialService = ServiceLocator::Container().Single<ITutorialService>();
     if (_tutorialService) {
-        ListenWhileEnabled(_tutorialService->StepChanged, [this](TutorialStep /*step*/) { Refresh(*_tutorialService); });
+        ListenWhileEnabled(_tutorialService->StepChanged,
+                           [this](TutorialStep /*step*/) { Refresh(*_tutorialService); });
         Refresh(*_tutorialService);
     }
 }

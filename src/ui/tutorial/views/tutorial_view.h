@@ -6,7 +6,13 @@
 
 namespace nightlark {
 
-enum class TutorialWallsActivationMode { ActiveBeforeStep, ActiveOnStep, ActiveFromStep, ActiveUntilStepCompleted, ActiveFromStepToStep };
+enum class TutorialWallsActivationMode {
+    ActiveBeforeStep,
+    ActiveOnStep,
+    ActiveFromStep,
+    ActiveUntilStepCompleted,
+    ActiveFromStepToStep
+};
 
 struct TutorialStepRule {
     TutorialWallsActivationMode activationMode = TutorialWallsActivationMode::ActiveOnStep;

@@ -1,0 +1,118 @@
+#include "ui/tutorial/views/guide_trail.h"
+
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+
+namespace nightlark {
+namespace {
+
+// In metres.
+constexpr float EyeHeight = 1.6f;
+constexpr float ReplanDistance = 0.25f;
+constexpr float LookAhead = 2.5f;
+constexpr float ClearOfFeet = 0.9f;
+constexpr float Hover = 0.04f;
+const Vec3 MeshReach{1.5f, 1.2f, 1.5f};
+
+constexpr float ArrowReach = 290;    // interface units to the side of the cursor
+constexpr float ViewMargin = 0.08f;  // of the screen
+
+/// The place so far along a path, facing the way it leads.
+Pose Along(const std::vector<Vec3>& corners, float distance) {
+    Pose pose{corners.front(), {}};
+    for (std::size_t index = 1; index < corners.size() && distance > 0; ++index) {
+        const Vec3 leg = corners[index] - corners[index - 1];
+        const float length = glm::length(leg);
+        if (length > 0.001f) {
+            pose = {corners[index - 1] + leg * std::min(distance / length, 1.0f),
+                    LookRotation(Flattened(leg))};
+        }
+        distance -= length;
+    }
+    return pose;
+}
+
+/// A path cuts straight through the air where stairs begin and end.
+Vec3 OnFloor(Vec3 point) {
+    const Vec3 near = Navigation::NearestPoint(point, {0.2f, 1.5f, 0.2f}).value_or(point);
+    const auto floor = Physics::CastRay({near + WorldUp * 0.5f, -WorldUp}, 1,
+                                        LayerMask().With(Layer()), Triggers::Ignore);
+    return (floor ? floor->point : near) + WorldUp * Hover;
+}
+
+}  // namespace
+
+void GuideTrail::Describe(Fields& fields) {
+    fields.Required("mark", _mark);
+    fields.Optional("markCount", _markCount);
+    fields.Optional("spacing", _spacing);
+    fields.Required("arrow", _arrow);
+    fields.Check(_spacing > 0, "the spacing is above 0");
+}
+
+void GuideTrail::OnCreate() {
+    for (int index = 0; index < _markCount; ++index) {
+        _marks.emplace_back(&Instantiate(*_mark, &Owner()));
+    }
+}
+
+void GuideTrail::LateUpdate() {
+    const Camera* camera = Camera::Main();
+    if (!camera) {
+        return;
+    }
+    const Vec3 eye = camera->Owner().Position();
+    if (!_plannedFrom || glm::distance(eye, *_plannedFrom) > ReplanDistance) {
+        Plan(eye);
+    }
+    PulseMarks();
+    AimArrow(*camera);
+}
+
+void GuideTrail::Plan(Vec3 eye) {
+    _plannedFrom = eye;
+    const Vec3 goal = Owner().Position();
+    const auto feet = Navigation::NearestPoint(eye - WorldUp * EyeHeight, MeshReach);
+    const NavigationPath path = feet ? Navigation::FindPath(*feet, goal) : NavigationPath();
+    const float length = path.Length();
+
+    // Counted back from the goal, the marks lie still while the player walks over them.
+    float distance = ClearOfFeet + std::fmod(std::max(length - ClearOfFeet, 0.0f), _spacing);
+    for (const Ref<Object>& mark : _marks) {
+        mark->SetActive(distance < length - _spacing / 2);
+        if (mark->IsActiveSelf()) {
+            const Pose pose = Along(path.corners, distance);
+            mark->SetPosition(OnFloor(pose.position));
+            mark->SetRotation(pose.rotation);
+        }
+        distance += _spacing;
+    }
+    const bool isGoalInSight = path.corners.size() <= 2 || length < LookAhead;
+    _nextPlace = isGoalInSight ? goal : Along(path.corners, LookAhead).position;
+}
+
+void GuideTrail::PulseMarks() const {
+    for (const Ref<Object>& mark : _marks) {
+        const float distance = glm::distance(mark->Position(), Owner().Position());
+        const auto wave = static_cast<float>(std::sin(Time::Now() * 5 + distance * 1.6));
+        mark->SetLocalScale(Vec3(1 + 0.18f * wave));
+    }
+}
+
+void GuideTrail::AimArrow(const Camera& camera) const {
+    // Only the bearing counts: a player who faces the right way finds the trail at their feet.
+    const Vec3 ahead = Flattened(camera.Owner().Forward());
+    const Vec3 way = Flattened(_nextPlace - camera.Owner().Position());
+    const Vec3 corner = camera.ViewportPointToRay({1 - ViewMargin, 0.5f}).direction;
+    const bool isInView = AngleBetween(ahead, way) < AngleBetween(camera.Owner().Forward(), corner);
+    _arrow->Owner().SetActive(!isInView && glm::length(way) > ClearOfFeet);
+
+    const float side = glm::dot(way, camera.Owner().Right()) < 0 ? -1 : 1;
+    _arrow->SetAnchoredPosition({side * ArrowReach, 0});
+    _arrow->Owner().SetLocalRotation(FromEuler({0, 0, -90 * side}));
+}
+
+}  // namespace nightlark
