@@ -10,15 +10,16 @@
 #include "ui/sound/button_sound.h"
 #include "ui/sound/player_step_sound.h"
 #include "ui/sound/stop_mission_emitter.h"
+#include "ui/sound/trap_alert_sound_point.h"
 #include "ui/sound/zone_audio_override.h"
 
 namespace nightlark {
 
 void RegisterSoundComponents(Registry& registry) {
-    registry.AddComponents<AudioEmitterController, AudioEmitterParameterSetter,
-                           AudioGlobalParameterSetter, AudioMuteSnapshotController,
-                           AudioOneShotPlayer, AudioStopEmittersOnSceneChange, ButtonSound,
-                           PlayerStepSound, StopMissionEmitter, ZoneAudioOverride>();
+    registry.AddComponents<
+        AudioEmitterController, AudioEmitterParameterSetter, AudioGlobalParameterSetter,
+        AudioMuteSnapshotController, AudioOneShotPlayer, AudioStopEmittersOnSceneChange,
+        ButtonSound, PlayerStepSound, StopMissionEmitter, TrapAlertSoundPoint, ZoneAudioOverride>();
 }
 
 }  // namespace nightlark
