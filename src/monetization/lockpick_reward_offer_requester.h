@@ -3,10 +3,16 @@
 
 #include <string>
 
+#include "engine/canvas/sprite.h"
 #include "engine/scene/component.h"
 
 namespace nightlark {
 
+class IAdsService;
+class IPersistentProgressService;
+class ISaveLoadService;
+class ITutorialService;
+class IUIFactory;
 class RewardOfferWindow;
 class SpecialItemInventory;
 class SpecialItemStaticData;
@@ -22,18 +28,23 @@ public:
 
 private:
     void OnCreate() override;
-    bool HasAnyLockpick() const;
     void OpenOffer();
     void OnWatchClicked();
     void OnCloseClicked();
     void OnRewardedResult(bool isGranted);
     void GiveLockpick();
 
-    SpecialItemStaticData* _legendaryLockpick = nullptr;
+    const SpecialItemStaticData* _legendaryLockpick = nullptr;
+    Sprite _offerIcon;
     std::string _title = "Нет отмычки";
     std::string _description = "Посмотри рекламу и получи легендарную отмычку.";
     std::string _rewardText = "Легендарная отмычка";
     Ref<SpecialItemInventory> _inventory;
+    IAdsService* _adsService = nullptr;
+    IUIFactory* _uiFactory = nullptr;
+    IPersistentProgressService* _progressService = nullptr;
+    ISaveLoadService* _saveLoadService = nullptr;
+    ITutorialService* _tutorialService = nullptr;
     Ref<RewardOfferWindow> _window;
     Ref<Object> _uiParent;
     bool _isShowing = false;
