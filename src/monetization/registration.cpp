@@ -9,7 +9,8 @@
 namespace nightlark {
 
 void RegisterMonetization(Registry& registry) {
-    registry.AddComponents<EventSender, IdleInterstitialView, InterstitialTimersController, LockpickRewardOfferRequester>();
+    registry.AddComponents<EventSender, IdleInterstitialView, InterstitialTimersController,
+                           LockpickRewardOfferRequester>();
 }
 
 }  // namespace nightlark
