@@ -41,7 +41,8 @@ void AddPictureCommands(CLI::App& program, const Options& options) {
     const CLI::Option* file = portraits->add_option("file", "The PNG to write")->required();
     const CLI::Option* paths = portraits->add_option("paths", "Resource paths, or folders of them")
                                    ->required()
-                                   ->expected(1, -1);
+                                   ->expected(1, -1)
+                                   ->allow_extra_args();
     portraits->callback([&options, file, paths] {
         WritePortraits(options, paths->results(), file->as<std::string>());
     });

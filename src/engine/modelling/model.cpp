@@ -79,10 +79,14 @@ Mesh ReadCylinder(const Field& field, int sides, const Paint& paint) {
 }
 
 /// The other model's main colour becomes this part's colour if it names one.
-Mesh ReadInclusion(const Field& path, const Paint& paint) {
+Mesh ReadInclusion(const Field& path, Fields& fields, const Paint& paint) {
     const Model& model = *path.As<Model*>();
     Mesh mesh = model.Mesh();
-    mesh.FixMainColor(paint.usesMainColor ? model.MainColor() : paint.color);
+    bool sharesColor = false;
+    fields.Optional("sharesColor", sharesColor);
+    if (!sharesColor) {
+        mesh.FixMainColor(paint.usesMainColor ? model.MainColor() : paint.color);
+    }
     return mesh;
 }
 
@@ -109,7 +113,7 @@ Mesh ReadShape(const Field& part, Fields& fields, const Paint& paint) {
         return MakeTube(ReadPoints<Vec3>(*path, 2), radius, ReadSides(fields, 6), paint);
     }
     if (const auto path = fields.Take("model")) {
-        return ReadInclusion(*path, paint);
+        return ReadInclusion(*path, fields, paint);
     }
     if (const auto list = fields.Take("parts")) {
         return ReadParts(*list, paint);

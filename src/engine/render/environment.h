@@ -19,12 +19,12 @@ struct Night {
     Color zenith{0.03f, 0.05f, 0.14f};
     /// Also the colour of the haze.
     Color horizon{0.13f, 0.19f, 0.35f};
-    float hazeDistance = 110;                   // metres at which nothing but haze is left
-    Vec3 moonDirection{-0.45f, 0.62f, -0.64f};  // towards the moon
-    Color moonlight{0.44f, 0.54f, 0.76f};
-    Color skylight{0.30f, 0.37f, 0.56f};
+    float hazeDistance = 110;                 // metres at which nothing but haze is left
+    Vec3 moonDirection{-0.5f, 0.52f, -0.7f};  // towards the moon
+    Color moonlight{0.42f, 0.54f, 0.84f};
+    Color skylight{0.22f, 0.28f, 0.5f};
     /// Reaches everywhere but into corners, so that no room is black.
-    Color ambient{0.23f, 0.25f, 0.35f};
+    Color ambient{0.21f, 0.25f, 0.39f};
 
     bool operator==(const Night&) const = default;
 };

@@ -150,7 +150,7 @@ BakedScene Bake(const StaticModels& models, const std::vector<Lamp>& lamps, cons
         meshes.emplace_back().Append(model->Mesh(), model->Owner().LocalToWorld());
         meshes.back().FixMainColor(model->MainColor());
     }
-    const std::vector<Chart> charts = MakeCharts(meshes);
+    const std::vector<Chart> charts = MakeCharts(meshes, lamps);
     const Lighting lighting(charts, lamps, night);
 
     BakedScene scene{.probes = lighting.MakeProbes()};

@@ -12,6 +12,8 @@ constexpr float RailHeight = 0.95f;
 /// Higher than the rail, so that nobody jumps on to it.
 constexpr float BarrierHeight = 1.3f;
 constexpr float StepHeight = 0.19f;
+/// A well often ends at a wall, in front of which its lining must stand.
+constexpr float Lining = 0.004f;
 
 Vec2 Heading(Compass compass) {
     const Vec2 headings[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
@@ -108,7 +110,7 @@ void BuildWell(Construction& construction, const FloorPlan& plan, const Storey& 
         const float half = edge.halfLength;
         site.SetAxes(edge.middle, edge.along, -edge.outward);
         site.AddWall(RectBetween({-half, storey.Top() - FloorPlan::Slab}, {half, storey.Top()}), {},
-                     0, plan.trim);
+                     Lining, plan.trim);
         if (edge.outward != exit && above != plan.storeys.end() && edge.IsOpen(*above)) {
             BuildRailing(site, plan, {-half, storey.Top(), -0.06f}, {half, storey.Top(), -0.06f});
             site.AddBlock({-half, storey.Top(), -0.1f}, {half, storey.Top() + BarrierHeight, 0});

@@ -93,7 +93,8 @@ void BuildInnerWall(Site& site, const FloorPlan& plan, const Storey& storey,
                            {room.area.Max()[line.axis] - Half + Tuck, storey.level + top});
     };
     const float split = room.panelling ? PanellingHeight : 0;
-    site.AddWall(band(split, storey.height), holes, Half, room.walls);
+    // It stops short of the floor above, through which it would show as a dotted line.
+    site.AddWall(band(split, storey.height - 0.002f), holes, Half, room.walls);
     if (room.panelling) {
         site.AddWall(band(0, split), holes, Half, *room.panelling);
         AddMoulding(site, band(split - 0.03f, split + 0.03f), holes, 0.02f, plan.trim);

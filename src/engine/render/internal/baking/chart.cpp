@@ -5,7 +5,9 @@
 namespace nightlark {
 namespace {
 
-constexpr float SampleSpacing = 0.12f;
+constexpr float FinestSpacing = 0.12f;
+/// Metres from the nearest lamp at which the spacing starts to widen.
+constexpr float FinestReach = 4.5f;
 /// A face narrower than this is lit evenly across.
 constexpr float Narrow = 0.07f;
 /// Lawns and roofs make do with wider spacing.
@@ -25,14 +27,23 @@ Vec3 LongestEdge(std::span<const Vec3> corners) {
     return longest;
 }
 
-int SamplesAlong(float length) {
-    const int gaps = std::max(1, static_cast<int>(std::lround(length / SampleSpacing)));
+float SpacingFor(const Mesh& mesh, std::span<const Lamp> lamps) {
+    float nearest = lamps.empty() ? 0 : INFINITY;
+    for (const Lamp& lamp : lamps) {
+        nearest = std::min(nearest, mesh.Bounds().DistanceTo(lamp.position));
+    }
+    return FinestSpacing * std::max(1.0f, std::pow(nearest / FinestReach, 1.5f));
+}
+
+int SamplesAlong(float length, float spacing) {
+    const int gaps = std::max(1, static_cast<int>(std::lround(length / spacing)));
     return length < Narrow ? 1 : std::min(gaps + 1, MostSamplesAcross);
 }
 
 }  // namespace
 
-Chart::Chart(const Mesh& worldMesh, std::span<const Face> sheet) : mesh(&worldMesh), faces(sheet) {
+Chart::Chart(const Mesh& worldMesh, std::span<const Face> sheet, float spacing)
+    : mesh(&worldMesh), faces(sheet) {
     origin = mesh->Corners(faces.front()).front();
     across = glm::normalize(LongestEdge(mesh->Corners(faces.front())));
     down = glm::cross(Normal(), across);
@@ -45,7 +56,7 @@ Chart::Chart(const Mesh& worldMesh, std::span<const Face> sheet) : mesh(&worldMe
     origin += across * flat.min.x + down * flat.min.y;
     size = glm::max(Vec2(flat.Size()), 1e-5f);
     if (!Paint().glows) {
-        samples = {SamplesAlong(size.x), SamplesAlong(size.y)};
+        samples = {SamplesAlong(size.x, spacing), SamplesAlong(size.y, spacing)};
     }
 }
 
@@ -82,15 +93,16 @@ Vec2 Chart::PulledInside(Vec2 point) const {
     return point;
 }
 
-std::vector<Chart> MakeCharts(std::span<const Mesh> worldMeshes) {
+std::vector<Chart> MakeCharts(std::span<const Mesh> worldMeshes, std::span<const Lamp> lamps) {
     std::vector<Chart> charts;
     std::size_t sampleCount = 0;
     for (const Mesh& mesh : worldMeshes) {
+        const float spacing = SpacingFor(mesh, lamps);
         for (auto first = mesh.Faces().begin(); first != mesh.Faces().end();) {
             const auto end = std::find_if_not(first + 1, mesh.Faces().end(),
                                               [](const Face& face) { return face.continuesSheet; });
             if (!first->paint.IsTransparent()) {
-                Chart& chart = charts.emplace_back(mesh, std::span(first, end));
+                Chart& chart = charts.emplace_back(mesh, std::span(first, end), spacing);
                 chart.firstSample = sampleCount;
                 sampleCount += chart.SampleCount();
             }

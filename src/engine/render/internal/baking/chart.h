@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/modelling/mesh.h"
+#include "engine/render/internal/baking/lamp.h"
 
 namespace nightlark {
 
@@ -19,7 +20,7 @@ struct Chart {
     glm::ivec2 samples{1};
     std::size_t firstSample = 0;
 
-    Chart(const Mesh& worldMesh, std::span<const Face> sheet);
+    Chart(const Mesh& worldMesh, std::span<const Face> sheet, float spacing);
 
     Vec3 Normal() const { return faces.front().normal; }
     const nightlark::Paint& Paint() const { return faces.front().paint; }
@@ -37,6 +38,7 @@ private:
 };
 
 /// The charts of the meshes' opaque faces, in order, with their samples numbered one after another.
-std::vector<Chart> MakeCharts(std::span<const Mesh> worldMeshes);
+/// Samples lie closest together near the lamps, which is where the player goes.
+std::vector<Chart> MakeCharts(std::span<const Mesh> worldMeshes, std::span<const Lamp> lamps);
 
 }  // namespace nightlark

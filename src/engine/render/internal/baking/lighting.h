@@ -13,15 +13,6 @@
 
 namespace nightlark {
 
-struct Lamp {
-    Vec3 position;
-    Vec3 direction;
-    Vec3 light;  // linear
-    float range = 0;
-    float radius = 0;
-    float cone = 0;
-};
-
 class Lighting {
 public:
     /// Does the work for the charts, which must outlive it.
