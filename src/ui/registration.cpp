@@ -5,6 +5,7 @@
 #include "ui/debug/debug_tools_spawner.h"
 #include "ui/debug/fps_counter.h"
 #include "ui/debug/shop_debug_tester.h"
+#include "ui/debug/temp_debug_mode.h"
 #include "ui/effects/axis_ping_pong_mover.h"
 #include "ui/effects/finger_pointer_animation.h"
 #include "ui/effects/floating_ui_pattern.h"
@@ -38,7 +39,10 @@
 #include "ui/tutorial/highlight/tutorial_cutout_overlay.h"
 #include "ui/tutorial/highlight/tutorial_highlight_controller.h"
 #include "ui/tutorial/highlight/tutorial_step_highlight_target.h"
+#include "ui/tutorial/reporters/tutorial_chest_reporter.h"
+#include "ui/tutorial/reporters/tutorial_special_item_selection_reporter.h"
 #include "ui/tutorial/reporters/tutorial_special_items_dropdown_reporter.h"
+#include "ui/tutorial/reporters/tutorial_trigger_reporter.h"
 #include "ui/tutorial/views/first_launch_tutorial.h"
 #include "ui/tutorial/views/guide_trail.h"
 #include "ui/tutorial/views/tutorial_event_hint_view.h"
@@ -51,21 +55,13 @@
 namespace nightlark {
 
 void RegisterUi(Registry& registry) {
-    registry
-        .AddComponents<BaseWindow, CustomToggle, FillToggleAnimator, KeepUiOnTop, MobileButton>();
-    registry.AddComponents<AxisPingPongMover, FingerPointerAnimation, FloatingUIPattern,
-                           PulseEffect, RotationEffect, UIArcMove, UiGroupBlinkAnimation>();
-    registry.AddComponents<GuardWakeUpTimerView, HpBar, MoneyView, ObjectiveTextView>();
-    registry
-        .AddComponents<ComputerTabView, HubShopTasksWindow, LevelButton, MoneyBarView,
-                       MoneyFlyAnimation, ShopItemView, ShopTabView, TaskItemView, TasksTabView>();
+    registry.AddComponents<BaseWindow, CustomToggle, FillToggleAnimator, KeepUiOnTop, MobileButton>();
+    registry.AddComponents<AxisPingPongMover, FingerPointerAnimation, FloatingUIPattern, PulseEffect, RotationEffect, UIArcMove, UiGroupBlinkAnimation>();
+    registry.AddComponents<ActorUI, GuardWakeUpTimerView, HpBar, HUDService, MoneyView, ObjectiveTextView>();
+    registry.AddComponents<ComputerTabView, HubShopTasksWindow, LevelButton, MoneyBarView, MoneyFlyAnimation, ShopItemView, ShopTabView, TaskItemView, TasksTabView>();
     registry.AddComponents<ReviveOfferWindow, RewardOfferWindow>();
-    registry.AddComponents<TutorialCutoutOverlay, TutorialHighlightController,
-                           TutorialStepHighlightTarget, TutorialSpecialItemsDropdownReporter,
-                           FirstLaunchTutorial, GuideTrail, TutorialEventHintView,
-                           TutorialScrollAreaBlocker, TutorialStepObjectVisibility,
-                           TutorialUiPointer, TutorialWallsGroup, TutorialWorldHint>();
-    registry.AddComponents<AdsDebugView, DebugToolsSpawner, FPSCounter, ShopDebugTester>();
+    registry.AddComponents<TutorialCutoutOverlay, TutorialHighlightController, TutorialStepHighlightTarget, TutorialChestReporter, TutorialSpecialItemSelectionReporter, TutorialSpecialItemsDropdownReporter, TutorialTriggerReporter, FirstLaunchTutorial, GuideTrail, TutorialEventHintView, TutorialScrollAreaBlocker, TutorialStepObjectVisibility, TutorialUiPointer, TutorialWallsGroup, TutorialWorldHint>();
+    registry.AddComponents<AdsDebugView, DebugToolsSpawner, FPSCounter, ShopDebugTester, TempDebugMode>();
     RegisterSoundComponents(registry);
 }
 
