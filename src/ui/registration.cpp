@@ -55,13 +55,24 @@
 namespace nightlark {
 
 void RegisterUi(Registry& registry) {
-    registry.AddComponents<BaseWindow, CustomToggle, FillToggleAnimator, KeepUiOnTop, MobileButton>();
-    registry.AddComponents<AxisPingPongMover, FingerPointerAnimation, FloatingUIPattern, PulseEffect, RotationEffect, UIArcMove, UiGroupBlinkAnimation>();
-    registry.AddComponents<ActorUI, GuardWakeUpTimerView, HpBar, HUDService, MoneyView, ObjectiveTextView>();
-    registry.AddComponents<ComputerTabView, HubShopTasksWindow, LevelButton, MoneyBarView, MoneyFlyAnimation, ShopItemView, ShopTabView, TaskItemView, TasksTabView>();
+    registry
+        .AddComponents<BaseWindow, CustomToggle, FillToggleAnimator, KeepUiOnTop, MobileButton>();
+    registry.AddComponents<AxisPingPongMover, FingerPointerAnimation, FloatingUIPattern,
+                           PulseEffect, RotationEffect, UIArcMove, UiGroupBlinkAnimation>();
+    registry.AddComponents<ActorUI, GuardWakeUpTimerView, HpBar, HUDService, MoneyView,
+                           ObjectiveTextView>();
+    registry
+        .AddComponents<ComputerTabView, HubShopTasksWindow, LevelButton, MoneyBarView,
+                       MoneyFlyAnimation, ShopItemView, ShopTabView, TaskItemView, TasksTabView>();
     registry.AddComponents<ReviveOfferWindow, RewardOfferWindow>();
-    registry.AddComponents<TutorialCutoutOverlay, TutorialHighlightController, TutorialStepHighlightTarget, TutorialChestReporter, TutorialSpecialItemSelectionReporter, TutorialSpecialItemsDropdownReporter, TutorialTriggerReporter, FirstLaunchTutorial, GuideTrail, TutorialEventHintView, TutorialScrollAreaBlocker, TutorialStepObjectVisibility, TutorialUiPointer, TutorialWallsGroup, TutorialWorldHint>();
-    registry.AddComponents<AdsDebugView, DebugToolsSpawner, FPSCounter, ShopDebugTester, TempDebugMode>();
+    registry.AddComponents<
+        TutorialCutoutOverlay, TutorialHighlightController, TutorialStepHighlightTarget,
+        TutorialChestReporter, TutorialSpecialItemSelectionReporter,
+        TutorialSpecialItemsDropdownReporter, TutorialTriggerReporter, FirstLaunchTutorial,
+        GuideTrail, TutorialEventHintView, TutorialScrollAreaBlocker, TutorialStepObjectVisibility,
+        TutorialUiPointer, TutorialWallsGroup, TutorialWorldHint>();
+    registry.AddComponents<AdsDebugView, DebugToolsSpawner, FPSCounter, ShopDebugTester,
+                           TempDebugMode>();
     RegisterSoundComponents(registry);
 }
 

@@ -9,7 +9,9 @@ void ActorUI::Describe(Fields& fields) {
 }
 
 void ActorUI::Construct(PlayerHealth& playerHealth) {
-    Listen(playerHealth.HealthChanged, [this, &playerHealth] { _hpBar->SetValue(playerHealth.CurrentHealth(), playerHealth.MaxHealth()); });
+    Listen(playerHealth.HealthChanged, [this, &playerHealth] {
+        _hpBar->SetValue(playerHealth.CurrentHealth(), playerHealth.MaxHealth());
+    });
 }
 
 }  // namespace nightlark

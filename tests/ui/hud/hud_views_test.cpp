@@ -46,9 +46,12 @@ children:
 
 TEST_F(HudViewTest, TheWakeUpTimerShowsWholeSecondsWhileAGuardSleeps) {
     GuardSleepTimerService timers;
-    BuildCanvas("  - components: {Text: {text: unset}, GuardWakeUpTimerView: {timerText: .}}").FindInChildren<GuardWakeUpTimerView>()->Construct(timers);
+    BuildCanvas("  - components: {Text: {text: unset}, GuardWakeUpTimerView: {timerText: .}}")
+        .FindInChildren<GuardWakeUpTimerView>()
+        ->Construct(timers);
     EXPECT_THAT(VisibleTexts(), IsEmpty());
-    for (const auto& [seconds, text] : {std::pair{29.2f, "00:30"}, {59.5f, "01:00"}, {125, "02:05"}}) {
+    for (const auto& [seconds, text] :
+         {std::pair{29.2f, "00:30"}, {59.5f, "01:00"}, {125, "02:05"}}) {
         timers.StartTimer(this, seconds);
         EXPECT_THAT(VisibleTexts(), ElementsAre(text));
     }
@@ -59,7 +62,8 @@ TEST_F(HudViewTest, TheWakeUpTimerShowsWholeSecondsWhileAGuardSleeps) {
 TEST_F(HudViewTest, TheMoneyFollowsOnlyTheRecordLoadedLast) {
     PlayerProgress old;
     PlayerProgress current;
-    auto& view = *BuildCanvas("  - components: {Text: {}, MoneyView: {moneyText: .}}").FindInChildren<MoneyView>();
+    auto& view = *BuildCanvas("  - components: {Text: {}, MoneyView: {moneyText: .}}")
+                      .FindInChildren<MoneyView>();
     view.LoadProgress(old);
     view.LoadProgress(current);
     current.AddMoney(1250);
@@ -68,7 +72,8 @@ TEST_F(HudViewTest, TheMoneyFollowsOnlyTheRecordLoadedLast) {
 }
 
 TEST_F(HudViewTest, TheBannerWipesToTheLatestTextAndComesBackAfterHiding) {
-    auto& objective = ServiceLocator::Container().RegisterSingle<IObjectiveTextService>(std::make_unique<ObjectiveTextService>());
+    auto& objective = ServiceLocator::Container().RegisterSingle<IObjectiveTextService>(
+        std::make_unique<ObjectiveTextService>());
     objective.Show("First");
     const Object& badge = *Build("template: UI/ObjectiveCanvas").FindChild("Banner/Badge");
     const Vec2 rest = ScreenRectOf(badge).min;

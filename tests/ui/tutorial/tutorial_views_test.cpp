@@ -39,17 +39,22 @@ private:
 
 class TutorialViewTest : public UiTest {
 protected:
-    void SetUp() override { ServiceLocator::Container().RegisterSingle<ITutorialService>(tutorial); }
+    void SetUp() override {
+        ServiceLocator::Container().RegisterSingle<ITutorialService>(tutorial);
+    }
 
     /// A view that drives a child named "It".
     Object& Driven(const std::string& view) {
-        return *Build("components: {" + view + "}\nchildren: [{name: It, components: {BoxCollider: {}}}]").FindChild("It");
+        return *Build("components: {" + view +
+                      "}\nchildren: [{name: It, components: {BoxCollider: {size: 1}}}]")
+                    .FindChild("It");
     }
 
     /// One mark for each of the first five steps, and one for the finished tutorial.
     std::string Timeline(const std::function<bool()>& isOn) {
         std::string marks;
-        for (const auto step : {Movement, GoToChest, TryOpenDoor, Computer, BuyLockpick, Completed}) {
+        for (const auto step :
+             {Movement, GoToChest, TryOpenDoor, Computer, BuyLockpick, Completed}) {
             tutorial.GoTo(step);
             marks += isOn() ? '#' : '.';
         }
@@ -60,8 +65,13 @@ protected:
 };
 
 TEST_F(TutorialViewTest, HintsPointersAndWallsFollowEveryMode) {
-    for (const auto& [mode, expected] : {std::pair{"ActiveBeforeStep", "##...."}, {"ActiveOnStep", "..#..."}, {"ActiveFromStep", "..###."}, {"ActiveUntilStepCompleted", "###..."}, {"ActiveFromStepToStep", "..##.."}}) {
-        const std::string rule = fmt::format("activationMode: {}, targetStep: TryOpenDoor, endStep: Computer", mode);
+    for (const auto& [mode, expected] : {std::pair{"ActiveBeforeStep", "##...."},
+                                         {"ActiveOnStep", "..#..."},
+                                         {"ActiveFromStep", "..###."},
+                                         {"ActiveUntilStepCompleted", "###..."},
+                                         {"ActiveFromStepToStep", "..##.."}}) {
+        const std::string rule =
+            fmt::format("activationMode: {}, targetStep: TryOpenDoor, endStep: Computer", mode);
         const Object& hint = Driven("TutorialWorldHint: {viewRoot: It, " + rule + "}");
         const Object& pointer = Driven("TutorialUiPointer: {pointerRoot: It, " + rule + "}");
         const Object& wall = Driven("TutorialWallsGroup: {" + rule + "}");
@@ -72,17 +82,25 @@ TEST_F(TutorialViewTest, HintsPointersAndWallsFollowEveryMode) {
 }
 
 TEST_F(TutorialViewTest, CompletionFlagsDecideWhatStaysAfterTheTutorial) {
-    for (const auto& [view, expected] : {
-        std::pair{"TutorialStepObjectVisibility: {targetObject: It, targetStep: GoToChest, activationMode: ActiveOnStep}", ".#...#"},
-        {"TutorialStepObjectVisibility: {targetObject: It, targetStep: Computer, keepVisibleAfterTutorialCompleted: false}", "...##."},
-        {"TutorialWorldHint: {viewRoot: It, targetStep: Computer, activationMode: ActiveFromStep, hideWhenTutorialCompleted: false}", "...###"}}) {
+    for (const auto& [view, expected] :
+         {std::pair{"TutorialStepObjectVisibility: {targetObject: It, targetStep: GoToChest, "
+                    "activationMode: ActiveOnStep}",
+                    ".#...#"},
+          {"TutorialStepObjectVisibility: {targetObject: It, targetStep: Computer, "
+           "keepVisibleAfterTutorialCompleted: false}",
+           "...##."},
+          {"TutorialWorldHint: {viewRoot: It, targetStep: Computer, activationMode: "
+           "ActiveFromStep, hideWhenTutorialCompleted: false}",
+           "...###"}}) {
         const Object& object = Driven(view);
         EXPECT_EQ(Timeline([&] { return object.IsActive(); }), expected) << view;
     }
 }
 
 TEST_F(TutorialViewTest, AnEventHintIsGoneOnceItsEventWasReported) {
-    const Object& hint = Driven("TutorialEventHintView: {viewRoot: It, visibleOnStep: Movement, hideOnEvent: CameraRotated}");
+    const Object& hint = Driven(
+        "TutorialEventHintView: {viewRoot: It, visibleOnStep: Movement, hideOnEvent: "
+        "CameraRotated}");
     tutorial.Report(TutorialEventType::MovementUsed);
     EXPECT_TRUE(hint.IsActive());
     tutorial.Report(TutorialEventType::CameraRotated);
@@ -90,7 +108,9 @@ TEST_F(TutorialViewTest, AnEventHintIsGoneOnceItsEventWasReported) {
 }
 
 TEST_F(TutorialViewTest, ABlockerGivesItsScrollAreaBack) {
-    Object& list = Build("template: UI/Kit/List\ncomponents: {TutorialScrollAreaBlocker: {scrollArea: View, targetStep: GoToChest}}");
+    Object& list = Build(
+        "template: UI/Kit/List\ncomponents: {TutorialScrollAreaBlocker: {scrollArea: View, "
+        "targetStep: GoToChest}}");
     const auto& area = *list.FindInChildren<ScrollArea>();
     EXPECT_EQ(Timeline([&] { return area.Vertical() && !area.Horizontal(); }), "#.####");
     tutorial.GoTo(GoToChest);
