@@ -1,0 +1,29 @@
+#include "security/guards/enemy_door_trigger.h"
+
+#include "engine/physics/collider.h"
+#include "gameplay/doors/door.h"
+#include "security/guards/enemy_ai.h"
+
+namespace nightlark {
+
+void EnemyDoorTrigger::Describe(Fields& fields) {
+    fields.Required("door", _door);
+}
+
+void EnemyDoorTrigger::OnTriggerEnter(Collider& other) {
+    if (other.FindInParents<EnemyAI>() && ++_enemiesInside == 1) {
+        _door->OpenForNpc();
+    }
+}
+
+void EnemyDoorTrigger::OnTriggerExit(Collider& other) {
+    if (!other.FindInParents<EnemyAI>()) {
+        return;
+    }
+    _enemiesInside = std::max(_enemiesInside - 1, 0);
+    if (_enemiesInside == 0) {
+        _door->CloseForNpc();
+    }
+}
+
+}  // namespace nightlark
