@@ -14,7 +14,8 @@ Routine WaitThenCall(float seconds, std::function<void()> call) {
 }  // namespace
 
 void Component::SetEnabled(bool enabled) {
-    if (std::exchange(_isEnabled, enabled) != enabled) {
+    // A constructor may call this, before there is an owner.
+    if (std::exchange(_isEnabled, enabled) != enabled && _owner) {
         DisableIfDue();
         EnableIfDue();
     }
