@@ -10,7 +10,9 @@
 #include "engine/render/registration.h"
 #include "engine/tween/tween.h"
 #include "monetization/registration.h"
-#include "player/sticks/registration.h"
+#include "player/registration.h"
+#include "core/registration.h"
+#include "gameplay/registration.h"
 #include "sdk/registration.h"
 #include "security/registration.h"
 #include "ui/registration.h"
@@ -33,7 +35,9 @@ Registry GameRegistry() {
 
     RegisterSdk(registry);
     RegisterVestoryMaster(registry);
-    RegisterSticks(registry);
+    RegisterCore(registry);
+    RegisterPlayer(registry);
+    RegisterGameplay(registry);
     RegisterSecurity(registry);
     RegisterUi(registry);
     RegisterMonetization(registry);

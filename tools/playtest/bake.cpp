@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "look.h"
+#include "spawner_baker.h"
 
 namespace nightlark::playtest {
 
@@ -15,6 +16,7 @@ void Bake(const Options& options) {
     Workbench workbench(options);
     for (const std::string& name : SceneNames()) {
         Object& scene = World::Current().Stage(Scene::Named(name).Root());
+        BakeSpawners(scene, name);
         Navigation::Bake(name, scene);
 
         BakeLooks(workbench, scene, name);

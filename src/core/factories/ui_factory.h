@@ -45,6 +45,9 @@ public:
     RewardOfferWindow& CreateRewardOfferWindow(Object* parent) override;
 
 private:
+    template <class View>
+    View& Create(const char* path, Object* parent);
+
     IAssetProvider& _assetProvider;
 };
 

@@ -36,6 +36,12 @@ public:
         return static_cast<Interface*>(Find(typeid(Interface)));
     }
 
+    /// For start-up, which knows that the service is there.
+    template <class Interface>
+    Interface& Registered() const {
+        return *Single<Interface>();
+    }
+
 private:
     IService* Find(std::type_index type) const;
 

@@ -1,0 +1,57 @@
+#include "core/flow/window_triggers.h"
+
+#include "core/factories/ui_factory.h"
+#include "core/flow/final_controller.h"
+#include "core/flow/hub_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/world.h"
+#include "gameplay/items/player_interaction.h"
+#include "monetization/event_sender.h"
+#include "ui/hub/hub_shop_tasks_window.h"
+#include "ui/tutorial/tutorial_service.h"
+
+namespace nightlark {
+
+void FinalTrigger::OnTriggerEnter(Collider& /*other*/) {
+    if (auto* window = FindInScene<FinalController>()) {
+        window->Open();
+    }
+}
+
+void StartLevelTrigger::OnTriggerEnter(Collider& other) {
+    auto* map = FindInScene<HubController>();
+    if (map && other.Find<PlayerInteraction>()) {
+        map->Open();
+    }
+}
+
+void HubShopTasksOverlayTrigger::Construct(IUIFactory& uiFactory, IShopService& shopService,
+                                           ITaskService& taskService,
+                                           IStaticDataService& staticDataService,
+                                           IPersistentProgressService& progressService,
+                                           ITutorialService& tutorialService, IAdsService& adsService,
+                                           Object* uiParent) {
+    _tutorialService = &tutorialService;
+    _createWindow = [&, parent = Ref(uiParent)]() -> HubShopTasksWindow& {
+        HubShopTasksWindow& window = uiFactory.CreateHubShopTasksWindow(parent.Get());
+        window.Construct(shopService, taskService, staticDataService, uiFactory, progressService,
+                         tutorialService, adsService);
+        return window;
+    };
+}
+
+void HubShopTasksOverlayTrigger::OnTriggerEnter(Collider& other) {
+    if (!_createWindow || !other.FindInParents<PlayerInteraction>()) {
+        return;
+    }
+    if (auto* events = EventSender::Instance()) {
+        events->ReportOpenShop("hub_shop");
+    }
+    if (!_window) {
+        _window = &_createWindow();
+    }
+    _window->Open();
+    _tutorialService->Report(TutorialEventType::ComputerOpened);
+}
+
+}  // namespace nightlark

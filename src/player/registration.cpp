@@ -1,0 +1,29 @@
+#include "player/registration.h"
+
+#include "engine/scene/registry.h"
+#include "player/body/first_person_controller.h"
+#include "player/body/mobile_fpc_input.h"
+#include "player/hands/glove_material_applier.h"
+#include "player/hands/hands_moving.h"
+#include "player/hands/keep_relative_position.h"
+#include "player/hands/player_animator_controller.h"
+#include "player/health/player_inventory_damage_dropper.h"
+#include "player/health/respawn_curtain.h"
+#include "player/sticks/dynamic_joystick.h"
+#include "player/sticks/fixed_joystick.h"
+#include "player/sticks/floating_joystick.h"
+#include "player/sticks/variable_joystick.h"
+
+namespace nightlark {
+
+void RegisterPlayer(Registry& registry) {
+    registry.AddAssets<GameAction, HandsAnimationSettings>();
+    registry.AddComponents<Controllable, FirstPersonController, MobileFPCInput>();
+    registry.AddComponents<Joystick, FixedJoystick, FloatingJoystick, DynamicJoystick,
+                           VariableJoystick>();
+    registry.AddComponents<GloveMaterialApplier, HandsMoving, KeepRelativePosition,
+                           PlayerAnimatorController>();
+    registry.AddComponents<PlayerHealth, PlayerInventoryDamageDropper, RespawnCurtain>();
+}
+
+}  // namespace nightlark
