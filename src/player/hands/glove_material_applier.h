@@ -24,7 +24,7 @@ private:
     }
 
     Ref<ModelRenderer> _gloveRenderer;
-    const Material* _premiumMaterial = nullptr;
+    Material* _premiumMaterial = nullptr;
 };
 
 }  // namespace nightlark
