@@ -1,6 +1,7 @@
 #include "spawner_baker.h"
 
 #include <stdexcept>
+
 #include "core/static_data/spawn_markers.h"
 #include "core/static_data/spawner_data.h"
 #include "engine/base/files.h"
@@ -17,8 +18,8 @@ std::string ListGuards(const Object& scene) {
     std::string yaml = "enemySpawners:\n";
     int number = 0;
     for (const auto* guard : scene.FindAllInChildren<EnemySpawnMarker>()) {
-        yaml += fmt::format("  - id: guard{}\n    typeId: {}\n    {}\n    patrolWaypoints:\n", ++number,
-                            EnumName(guard->EnemyTypeId), PositionOf(*guard));
+        yaml += fmt::format("  - id: guard{}\n    typeId: {}\n    {}\n    patrolWaypoints:\n",
+                            ++number, EnumName(guard->EnemyTypeId), PositionOf(*guard));
         for (const auto* waypoint : guard->Owner().FindAllInChildren<EnemyWaypoint>()) {
             yaml += fmt::format("      - {{{}, waitTime: {}}}\n", PositionOf(*waypoint),
                                 waypoint->WaitTime());
@@ -31,8 +32,8 @@ std::string ListLoot(const Object& scene) {
     std::string yaml = "itemSpawners:\n";
     int number = 0;
     for (const auto* loot : scene.FindAllInChildren<ItemSpawnMarker>()) {
-        yaml += fmt::format("  - {{id: loot{}, rarity: {}, {}}}\n", ++number, EnumName(loot->Rarity),
-                            PositionOf(*loot));
+        yaml += fmt::format("  - {{id: loot{}, rarity: {}, {}}}\n", ++number,
+                            EnumName(loot->Rarity), PositionOf(*loot));
     }
     return yaml;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/scene/object.h"
 
 namespace nightlark::playtest {

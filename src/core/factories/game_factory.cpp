@@ -38,8 +38,9 @@ Object& GameFactory::CreateEnemy(EnemyTypeId enemyTypeId, Object& parent,
                                  const std::vector<EnemyWaypointData>& patrolWaypoints) {
     const EnemyStaticData* record = _staticDataService.ForEnemy(enemyTypeId);
     if (!record) {
-        throw ContentError(fmt::format("StaticData/Enemy/EnemyData: expected a record for the guard type {}",
-                                       EnumName(enemyTypeId)));
+        throw ContentError(
+            fmt::format("StaticData/Enemy/EnemyData: expected a record for the guard type {}",
+                        EnumName(enemyTypeId)));
     }
     Object& guard = Instantiate(*record->Template(), &parent, Pose{parent.Position(), Quat{}});
     if (auto* detector = guard.FindInChildren<AttackConeDetector>()) {
@@ -57,7 +58,8 @@ Object& GameFactory::CreateEnemy(EnemyTypeId enemyTypeId, Object& parent,
 
 void GameFactory::CreateEnemySpawner(Vec3 position, EnemyTypeId typeId,
                                      const std::vector<EnemyWaypointData>& patrolWaypoints) {
-    auto& point = _assetProvider.Instantiate(EnemySpawnPointPath, position).Require<EnemySpawnPoint>();
+    auto& point =
+        _assetProvider.Instantiate(EnemySpawnPointPath, position).Require<EnemySpawnPoint>();
     point.Constract(*this);
     point.MonsterTypeId = typeId;
     CreateEnemy(typeId, point.Owner(), patrolWaypoints);
@@ -65,7 +67,8 @@ void GameFactory::CreateEnemySpawner(Vec3 position, EnemyTypeId typeId,
 
 void GameFactory::CreateItemSpawner(Vec3 position, Rarity rarity,
                                     const std::vector<ItemStaticData*>& items) {
-    auto& point = _assetProvider.Instantiate(ItemSpawnPointPath, position).Require<ItemSpawnPoint>();
+    auto& point =
+        _assetProvider.Instantiate(ItemSpawnPointPath, position).Require<ItemSpawnPoint>();
     point.Constract(*this);
     point.Rarity = rarity;
     CreateItem(rarity, point.Owner(), items);

@@ -25,7 +25,9 @@ namespace nightlark {
 
 BootstrapState::BootstrapState(GameStateMachine& gameStateMachine, SceneLoader& sceneLoader,
                                ServiceLocator& serviceLocator)
-    : _gameStateMachine(gameStateMachine), _sceneLoader(sceneLoader), _serviceLocator(serviceLocator) {
+    : _gameStateMachine(gameStateMachine),
+      _sceneLoader(sceneLoader),
+      _serviceLocator(serviceLocator) {
     RegisterServices();
 }
 
@@ -48,7 +50,8 @@ void BootstrapState::RegisterServices() {
         assets.Instantiate(RespawnCurtainPath).Require<IRespawnCurtain>());
     auto& uiFactory = Register<IUIFactory, UIFactory>(assets);
     auto& progress = Register<IPersistentProgressService, PersistentProgressService>();
-    auto& worldItems = Register<IWorldItemPersistenceService, WorldItemPersistenceService>(progress);
+    auto& worldItems =
+        Register<IWorldItemPersistenceService, WorldItemPersistenceService>(progress);
     auto& sleepTimers = Register<IGuardSleepTimerService, GuardSleepTimerService>();
     auto& gameFactory = Register<IGameFactory, GameFactory>(assets, staticData, sleepTimers);
     auto& saveLoad = Register<ISaveLoadService, SaveLoadService>(progress, gameFactory);

@@ -17,7 +17,8 @@ void FinalController::Describe(Fields& fields) {
 
 void FinalController::Construct(ILevelSelectionHandler& /*levelSelectionHandler*/,
                                 IMissionCompleteService& missionCompleteService,
-                                ITutorialService& /*tutorialService*/, IAdsService& /*adsService*/) {
+                                ITutorialService& /*tutorialService*/,
+                                IAdsService& /*adsService*/) {
     _missionCompleteService = &missionCompleteService;
     Listen(_startButton->PointerUp, [this] { StartSelectedLevel(); });
     Listen(_closeButton->PointerUp, [this] { Close(); });
@@ -30,9 +31,10 @@ void FinalController::Open() {
     _collectedItemText->SetText(
         fmt::format("Collected items: <color=#FFDB02><size=120%>{}</size></color>/{}", loot.inVan,
                     loot.inScene));
-    _totalText->SetText(fmt::format("Total: <color=#00FF05><size=115%>$</size></color>"
-                                    "<color=#FFDB02><size=120%>{}</size></color>",
-                                    loot.valueInVan));
+    _totalText->SetText(
+        fmt::format("Total: <color=#00FF05><size=115%>$</size></color>"
+                    "<color=#FFDB02><size=120%>{}</size></color>",
+                    loot.valueInVan));
 }
 
 void FinalController::StartSelectedLevel() {

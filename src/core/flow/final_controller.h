@@ -14,8 +14,8 @@ class VanLootZone;
 class FinalController final : public BaseWindow, public ILevelController {
 public:
     void Construct(ILevelSelectionHandler& levelSelectionHandler,
-                   IMissionCompleteService& missionCompleteService, ITutorialService& tutorialService,
-                   IAdsService& adsService) override;
+                   IMissionCompleteService& missionCompleteService,
+                   ITutorialService& tutorialService, IAdsService& adsService) override;
 
     void Open() override;
     void SelectLevel(LevelButton& /*button*/, const LevelStaticData& /*level*/) override {}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+
 #include "core/flow/game_state_machine.h"
 #include "core/flow/scene_loader.h"
 #include "engine/scene/template.h"

@@ -12,8 +12,8 @@ namespace nightlark {
 class HubController final : public BaseWindow, public ILevelController {
 public:
     void Construct(ILevelSelectionHandler& levelSelectionHandler,
-                   IMissionCompleteService& missionCompleteService, ITutorialService& tutorialService,
-                   IAdsService& adsService) override;
+                   IMissionCompleteService& missionCompleteService,
+                   ITutorialService& tutorialService, IAdsService& adsService) override;
 
     Object* ButtonContainer() const { return _buttonContainer.Get(); }
     /// The cards sweep in from the right end.

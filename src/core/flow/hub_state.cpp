@@ -55,7 +55,8 @@ void HubState::CreateLevelCards(HubController& map) const {
     LevelButton* firstOpenCard = nullptr;
     const LevelStaticData* firstOpenLevel = nullptr;
     for (const LevelStaticData* level : _services.Registered<IStaticDataService>().ForScenes()) {
-        LevelButton& card = _services.Registered<IUIFactory>().CreateLevelButton(map.ButtonContainer());
+        LevelButton& card =
+            _services.Registered<IUIFactory>().CreateLevelButton(map.ButtonContainer());
         card.Construct(*level, map);
         if (!firstOpenLevel && !level->IsLock) {
             firstOpenCard = &card;

@@ -1,6 +1,7 @@
 #include "core/flow/load_level_state.h"
 
 #include <algorithm>
+
 #include "core/factories/game_factory.h"
 #include "core/factories/ui_factory.h"
 #include "core/flow/game_loop_state.h"

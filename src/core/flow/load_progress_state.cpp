@@ -10,7 +10,8 @@
 namespace nightlark {
 
 void LoadProgressState::Enter() {
-    std::unique_ptr<PlayerProgress> progress = _services.Registered<ISaveLoadService>().LoadProgress();
+    std::unique_ptr<PlayerProgress> progress =
+        _services.Registered<ISaveLoadService>().LoadProgress();
     if (!progress) {
         progress = std::make_unique<PlayerProgress>();
         progress->AddMoney(StartingMoney);

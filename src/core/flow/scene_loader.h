@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+
 #include "engine/canvas/image.h"
 
 namespace nightlark {
@@ -18,7 +19,8 @@ class SceneLoader {
 public:
     explicit SceneLoader(IRoutineRunner& routineRunner) : _routineRunner(routineRunner) {}
 
-    /// The active scene is not loaded again: `onLoaded` is called at once. Both extras may be empty.
+    /// The active scene is not loaded again: `onLoaded` is called at once. Both extras may be
+    /// empty.
     void Load(std::string name, Image* loadBar, std::function<void()> onLoaded);
 
 private:

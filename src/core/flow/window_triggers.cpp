@@ -29,8 +29,8 @@ void HubShopTasksOverlayTrigger::Construct(IUIFactory& uiFactory, IShopService& 
                                            ITaskService& taskService,
                                            IStaticDataService& staticDataService,
                                            IPersistentProgressService& progressService,
-                                           ITutorialService& tutorialService, IAdsService& adsService,
-                                           Object* uiParent) {
+                                           ITutorialService& tutorialService,
+                                           IAdsService& adsService, Object* uiParent) {
     _tutorialService = &tutorialService;
     _createWindow = [&, parent = Ref(uiParent)]() -> HubShopTasksWindow& {
         HubShopTasksWindow& window = uiFactory.CreateHubShopTasksWindow(parent.Get());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+
 #include "engine/scene/component.h"
 
 namespace nightlark {
@@ -30,8 +31,9 @@ class HubShopTasksOverlayTrigger final : public Component {
 public:
     /// Entries before this are ignored.
     void Construct(IUIFactory& uiFactory, IShopService& shopService, ITaskService& taskService,
-                   IStaticDataService& staticDataService, IPersistentProgressService& progressService,
-                   ITutorialService& tutorialService, IAdsService& adsService, Object* uiParent);
+                   IStaticDataService& staticDataService,
+                   IPersistentProgressService& progressService, ITutorialService& tutorialService,
+                   IAdsService& adsService, Object* uiParent);
 
 private:
     void OnTriggerEnter(Collider& other) override;
