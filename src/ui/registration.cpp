@@ -6,6 +6,7 @@
 #include "ui/debug/fps_counter.h"
 #include "ui/debug/shop_debug_tester.h"
 #include "ui/debug/temp_debug_mode.h"
+#include "ui/debug/temp_open_levels_button.h"
 #include "ui/effects/axis_ping_pong_mover.h"
 #include "ui/effects/finger_pointer_animation.h"
 #include "ui/effects/floating_ui_pattern.h"
@@ -72,7 +73,7 @@ void RegisterUi(Registry& registry) {
         GuideTrail, TutorialEventHintView, TutorialScrollAreaBlocker, TutorialStepObjectVisibility,
         TutorialUiPointer, TutorialWallsGroup, TutorialWorldHint>();
     registry.AddComponents<AdsDebugView, DebugToolsSpawner, FPSCounter, ShopDebugTester,
-                           TempDebugMode>();
+                           TempDebugMode, TempOpenLevelsButton>();
     RegisterSoundComponents(registry);
 }
 
