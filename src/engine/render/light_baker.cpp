@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 #include "engine/modelling/hasher.h"
 #include "engine/render/internal/baked_scene.h"
@@ -69,7 +70,8 @@ public:
         }
         for (const auto& [pattern, charts] : byPattern) {
             BakedScene::Batch batch{.key = key, .firstIndex = IndexCount(), .pattern = pattern};
-            for (const Chart* chart : charts) {
+            // Details are written after what they lie on. Drawn first, they save shading it.
+            for (const Chart* chart : charts | std::views::reverse) {
                 for (const Face& face : chart->faces) {
                     AddFace(*chart, face, batch.bounds);
                 }

@@ -10,6 +10,8 @@
 
 namespace nightlark {
 
+class ScenePainter;
+
 class Renderer final : public Module {
 public:
     /// A staged scene to show in place of the world, for tools.
@@ -29,10 +31,8 @@ public:
     void Draw() override;
 
 private:
-    struct Graphics;
-
     std::string _sceneName;
-    std::unique_ptr<Graphics> _graphics;
+    std::unique_ptr<ScenePainter> _painter;
 };
 
 }  // namespace nightlark

@@ -1,5 +1,7 @@
 #include "engine/render/internal/gl.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +23,14 @@ void Attach(GLuint program, GLenum stage, std::string_view source) {
     }
     glAttachShader(program, shader);
     glDeleteShader(shader);
+}
+
+GLenum ScreenFormat() {
+    GLint format = 0;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const bool hasBgra = extensions.find("GL_EXT_texture_format_BGRA8888") != extensions.npos;
+    return format == GL_BGRA_EXT && hasBgra ? GL_BGRA_EXT : GL_RGBA;
 }
 
 }  // namespace
@@ -93,38 +103,32 @@ void DrawTriangles(std::size_t firstIndex, std::size_t indexCount) {
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
 }
 
-Texture::Texture(glm::ivec2 size, const void* pixels) {
+Texture::Texture(glm::ivec2 size, const void* pixels, GLenum format) {
     glGenTextures(1, &_name);
     Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, format,
+                 GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-MultisampledTarget::MultisampledTarget(glm::ivec2 size, GLenum format) : _size(size) {
+// In the screen's own format and row order, which is upside down, a software renderer copies plain
+// memory. Otherwise it runs a shader over every pixel.
+ScreenCopy::ScreenCopy(glm::ivec2 size) : _size(size), _texture(size, nullptr, ScreenFormat()) {
     glGenFramebuffers(1, &_frame);
-    glGenRenderbuffers(2, _buffers);
-    Bind();
-    const auto attach = [&](GLuint buffer, GLenum attachment, GLenum storage) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, storage, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    };
-    attach(_buffers[0], GL_COLOR_ATTACHMENT0, format);
-    attach(_buffers[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _frame);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           _texture.Name(), 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
 }
 
-MultisampledTarget::~MultisampledTarget() {
-    glDeleteFramebuffers(1, &_frame);
-    glDeleteRenderbuffers(2, _buffers);
-}
-
-void MultisampledTarget::ResolveTo(GLuint screen) const {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT,
+void ScreenCopy::Take() const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _frame);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, _size.y, _size.x, 0, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    _texture.Bind();
 }
 
 }  // namespace nightlark::gl

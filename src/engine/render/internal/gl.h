@@ -64,34 +64,34 @@ private:
 /// Draws from the geometry that is bound.
 void DrawTriangles(std::size_t firstIndex, std::size_t indexCount);
 
-/// RGBA bytes, filtered smoothly.
+/// Four bytes to a pixel, filtered smoothly.
 class Texture : Resource {
 public:
-    Texture(glm::ivec2 size, const void* pixels);
+    Texture(glm::ivec2 size, const void* pixels, GLenum format = GL_RGBA);
     ~Texture() { glDeleteTextures(1, &_name); }
 
+    GLuint Name() const { return _name; }
     void Bind() const { glBindTexture(GL_TEXTURE_2D, _name); }
 
 private:
     GLuint _name = 0;
 };
 
-/// Colour and depth with four samples to a pixel.
-class MultisampledTarget : Resource {
+/// A copy of the screen's colours, upside down, for a shader to read.
+class ScreenCopy : Resource {
 public:
-    /// `format` is that of the screen that it will be resolved to.
-    MultisampledTarget(glm::ivec2 size, GLenum format);
-    ~MultisampledTarget();
+    /// The screen is bound.
+    explicit ScreenCopy(glm::ivec2 size);
+    ~ScreenCopy() { glDeleteFramebuffers(1, &_frame); }
 
     glm::ivec2 Size() const { return _size; }
-    void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, _frame); }
-    /// Leaves `screen` bound.
-    void ResolveTo(GLuint screen) const;
+    /// Leaves the copy bound as a texture.
+    void Take() const;
 
 private:
     glm::ivec2 _size;
+    Texture _texture;
     GLuint _frame = 0;
-    GLuint _buffers[2] = {};
 };
 
 }  // namespace nightlark::gl

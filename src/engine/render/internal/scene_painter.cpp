@@ -8,8 +8,18 @@ namespace nightlark {
 namespace {
 
 /// The hands have the front of the depth range to themselves, so no wall ever covers them.
-constexpr float HandsDepth = 0.05f;
-constexpr float NearestForHands = 0.02f;
+const Vec2 HandsDepths{0, 0.05f};
+const Vec2 WorldDepths{0.05f, 1};
+const Vec2 AllDepths{0, 1};
+
+void UseDepths(Vec2 range) {
+    glDepthRangef(range.x, range.y);
+}
+
+View ForHands(View view) {
+    view.nearest = 0.02f;
+    return view;
+}
 
 /// A door, with a different room on each side.
 bool IsPartition(const Bounds& local) {
@@ -24,54 +34,73 @@ void ScenePainter::Draw(const View& view, const Scenery& scenery, const std::str
     }
     _culler.Prepare(view, _baked.occluders);
     const Visible visible = FindVisible(view, scenery);
-    View handsView = view;
-    handsView.nearest = NearestForHands;
 
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
+    DrawOpaque(view, visible);
+    SmoothEdges(view, visible);
+    DrawBlended(view, scenery, visible);
+
+    UseDepths(AllDepths);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+}
+
+void ScenePainter::DrawOpaque(const View& view, const Visible& visible) {
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-
-    glDepthRangef(0, HandsDepth);
-    _models.Draw(handsView, visible.hands, ModelPainter::Faces::Opaque);
-    glDepthRangef(HandsDepth, 1);
-    _models.Draw(view, visible.opaque, ModelPainter::Faces::Opaque);
+    UseDepths(HandsDepths);
+    _models.Draw(ForHands(view), visible.hands, ModelPainter::Faces::Opaque);
+    UseDepths(WorldDepths);
+    _models.Draw(view, visible.unbaked, ModelPainter::Faces::Opaque);
     _statics.Draw(view, _baked, visible.batches);
 
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     if (_culler.MayShowSky()) {
-        glDepthRangef(1, 1);
+        UseDepths(Vec2(1));
         glDepthFunc(GL_LEQUAL);
         _sky.Draw(view);
         glDepthFunc(GL_LESS);
-        glDepthRangef(HandsDepth, 1);
     }
+}
+
+void ScenePainter::SmoothEdges(const View& view, const Visible& visible) {
+    // The edges are picked out while the driver's threads fill the picture in.
+    glFlush();
+    for (const LitModel& model : visible.hands) {
+        _edges.Add(ForHands(view), HandsDepths, *model.renderer);
+    }
+    for (const ModelRenderer* renderer : visible.world) {
+        _edges.Add(view, WorldDepths, *renderer);
+    }
+    UseDepths(AllDepths);
+    _edges.Draw(view.size);
+}
+
+void ScenePainter::DrawBlended(const View& view, const Scenery& scenery, const Visible& visible) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    UseDepths(WorldDepths);
     _glows.Draw(view, scenery, _culler);
 
     glEnable(GL_CULL_FACE);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     _models.Draw(view, visible.transparent, ModelPainter::Faces::Transparent);
-    glDepthRangef(0, HandsDepth);
-    _models.Draw(handsView, visible.hands, ModelPainter::Faces::Transparent);
+    UseDepths(HandsDepths);
+    _models.Draw(ForHands(view), visible.hands, ModelPainter::Faces::Transparent);
 
     glDepthMask(GL_TRUE);
-    glDepthRangef(HandsDepth, HandsDepth);
+    UseDepths(Vec2(HandsDepths.y));
     for (const Outline* outline : scenery.outlines) {
         _models.DrawOutline(view, *outline);
     }
-
-    glDepthRangef(0, 1);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    glBindVertexArray(0);
 }
 
 void ScenePainter::LoadBake(const std::string& sceneName) {
@@ -130,6 +159,7 @@ ScenePainter::Visible ScenePainter::FindVisible(const View& view, const Scenery&
         if (!_culler.MayShow(cache.bounds)) {
             continue;
         }
+        visible.world.push_back(renderer);
         for (const BakedScene::Batch& batch : cache.batches) {
             if (batch.indexCount > 0 &&
                 (cache.batches.size() == 1 || _culler.MayShow(batch.bounds))) {
@@ -139,7 +169,7 @@ ScenePainter::Visible ScenePainter::FindVisible(const View& view, const Scenery&
             }
         }
         if (cache.batches.empty()) {
-            visible.opaque.push_back({renderer, LightOn(*renderer)});
+            visible.unbaked.push_back({renderer, LightOn(*renderer)});
         }
         if (*cache.hasTransparentFaces) {
             visible.transparent.push_back({renderer, LightOn(*renderer)});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/internal/culler.h"
+#include "engine/render/internal/edge_smoother.h"
 #include "engine/render/internal/glow_painter.h"
 #include "engine/render/internal/model_painter.h"
 #include "engine/render/internal/sky_painter.h"
@@ -15,18 +16,22 @@ namespace nightlark {
 
 class ScenePainter {
 public:
-    /// Draws into the framebuffer that is bound, and leaves depth tests, culling and blending off.
+    /// Draws on the screen, and leaves depth tests, culling and blending off.
     void Draw(const View& view, const Scenery& scenery, const std::string& sceneName);
 
 private:
     /// What shows in this frame.
     struct Visible {
         std::vector<const BakedScene::Batch*> batches;
+        std::vector<const ModelRenderer*> world;
         std::vector<LitModel> hands;
-        std::vector<LitModel> opaque;
+        std::vector<LitModel> unbaked;
         std::vector<LitModel> transparent;
     };
 
+    void DrawOpaque(const View& view, const Visible& visible);
+    void SmoothEdges(const View& view, const Visible& visible);
+    void DrawBlended(const View& view, const Scenery& scenery, const Visible& visible);
     void LoadBake(const std::string& sceneName);
     ModelRenderer::Cache& Refreshed(const ModelRenderer& renderer) const;
     LightCube LightOn(const ModelRenderer& renderer) const;
@@ -40,6 +45,7 @@ private:
     ModelPainter _models;
     SkyPainter _sky;
     GlowPainter _glows;
+    EdgeSmoother _edges;
 };
 
 }  // namespace nightlark

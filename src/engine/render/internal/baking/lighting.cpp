@@ -17,6 +17,8 @@ constexpr float MoonRadius = 5;
 constexpr float CornerReach = 0.8f;
 /// Less than nature's, which keeps the pools of lamplight apart.
 constexpr float Bounce = 0.75f;
+/// Nobody sees into a gap of fewer metres than this.
+constexpr float NarrowestGap = 0.012f;
 constexpr float ProbeMargin = 7;
 
 template <class Work>
@@ -139,11 +141,16 @@ void Lighting::ForEachSample(const Work& work) const {
 bool Lighting::IsBuried(Vec3 point, Vec3 normal) const {
     static const std::vector<Vec3> Directions = OverHemisphere(6);
     const glm::mat3 frame = FrameAround(normal);
-    return std::ranges::count_if(Directions, [&](Vec3 local) {
-               const Vec3 direction = frame * local;
-               const auto hit = _tracer.Trace({point, direction});
-               return hit && glm::dot(_chartOfTriangle[hit->triangle]->Normal(), direction) > 0;
-           }) >= 2;
+    int backs = 0;
+    int covers = 0;
+    for (const Vec3& local : Directions) {
+        const Vec3 direction = frame * local;
+        if (const auto hit = _tracer.Trace({point, direction})) {
+            backs += glm::dot(_chartOfTriangle[hit->triangle]->Normal(), direction) > 0;
+            covers += hit->distance * local.z < NarrowestGap;
+        }
+    }
+    return backs >= 2 || covers == std::ssize(Directions);
 }
 
 float Lighting::Visibility(Vec3 point, Vec3 source, float radius) const {
