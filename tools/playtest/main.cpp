@@ -3,6 +3,7 @@
 #include "bake.h"
 #include "check.h"
 #include "look.h"
+#include "script/script.h"
 
 namespace nightlark::playtest {
 namespace {
@@ -59,6 +60,11 @@ int Main(int argc, char** argv) {
 
     program.add_subcommand("bake", "Bake light, navigation and spawners into the build folder")
         ->callback([&] { Bake(options); });
+
+    std::string script;
+    CLI::App* run = program.add_subcommand("run", "Play a script; see docs/reference/playtest.md");
+    run->add_option("file", script, "One command to a line")->required()->check(CLI::ExistingFile);
+    run->footer(CommandHelp())->callback([&] { RunScriptFile(options, script); });
 
     AddPictureCommands(program, options);
 
