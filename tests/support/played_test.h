@@ -1,0 +1,34 @@
+// The fixture of tests that play the whole game, with scripts, in a small level of their own.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/static_data/spawner_data.h"
+#include "engine/scene/content.h"
+#include "script/script.h"
+
+namespace nightlark {
+
+class PlayedTest : public testing::Test {
+protected:
+    /// Enters a mission "Yard": flat ground and these objects, with the hero at the origin, facing +Z.
+    /// The tutorial is over, and `saved` adds keys to the progress record.
+    void EnterYard(const std::string& objects, const std::string& saved = R"("_money": 0)") {
+        session.ReplaceSave(R"({"Tutorial": {"IsCompleted": true}, )" + saved + "}");
+        Content& content = Content::Current();
+        content.Provide("StaticData/Levels/Yard", "{kind: LevelStaticData, levelKey: Yard, levelType: Gameplay}");
+        content.Provide(LevelSpawners::PathFor("Yard"), "kind: LevelSpawners");
+        content.Provide("Scenes/Yard", R"({kind: Scene, objects: [
+            {name: Start, components: {PlayerInitialPoint: {}}},
+            {name: Ground, static: true, components: {BoxCollider: {size: [30, 1, 30], center: [0, -0.52, 0]}}},
+            )" + objects + "]}");
+        Play("enter Yard");
+    }
+
+    void Play(const std::string& script) { playtest::RunScript(session, script); }
+
+    playtest::Session session{playtest::Options()};
+};
+
+}  // namespace nightlark
