@@ -23,25 +23,15 @@ protected:
                       - {name: Front, area: [-6, -6, 6, 0], floor: oak, walls: cream}
                       - {name: Back, area: [-6, 0, 6, 8], floor: oak, walls: cream}
                     openings: [{door: [0, 0]}]
-                    stairs: [{area: [4.4, 1.5, 5.9, 6], up: North}]
+                    stairs: [{area: [4.4, 1.5, 5.9, 6], up: North, steps: oak}]
                   - level: 3.2
                     rooms: [{name: Attic, area: [-6, -6, 6, 8], floor: oak, walls: cream}])");
-        const Object& doorway = Build(R"(
-            layer: Trigger
-            components:
-              BoxCollider: {size: [0.9, 2, 1.2], center: [0, 1, 0], isTrigger: true}
-              EnemyDoorTrigger: {door: Leaf}
-            children:
-              - name: Leaf
-                layer: Door
-                position: [-0.5, 0, 0]
-                components:
-                  BoxCollider: {size: [1, 2.1, 0.05], center: [0.5, 1.05, 0]}
-                  Door: {hasLock: true})");
-        return *doorway.FindInChildren<Door>();
+        return *Build("template: Props/LockedDoor").FindInChildren<Door>();
     }
 
-    static AnimatorState Shown(const EnemyAI& guard) { return guard.Require<EnemyAnimator>().State(); }
+    static AnimatorState Shown(const EnemyAI& guard) {
+        return guard.Require<EnemyAnimator>().State();
+    }
     static float HeadHeight(const EnemyAI& guard) {
         return guard.Owner().FindChild("Hips/Torso/Head")->Position().y;
     }
@@ -51,11 +41,17 @@ protected:
 TEST_F(GuardTest, PerceivesByDistanceAndDirection) {
     using enum EnemyDetectionResult;
     const EnemyAI& guard = Guard({});
-    const auto ahead = [](float degrees, float metres) { return FromEuler({0, degrees, 0}) * WorldForward * metres; };
-    const std::pair<Vec3, EnemyDetectionResult> cases[] = {
-        {{}, Attack},           {ahead(180, 1.59f), Attack}, {ahead(180, 1.7f), None},
-        {ahead(44, 4), Suspicion}, {ahead(-46, 4), None},    {ahead(0, 5.1f), None},
-        {{0, 1.55f, 0}, None},  {{0, 1.45f, 4}, Suspicion}};
+    const auto ahead = [](float degrees, float metres) {
+        return FromEuler({0, degrees, 0}) * WorldForward * metres;
+    };
+    const std::pair<Vec3, EnemyDetectionResult> cases[] = {{{}, Attack},
+                                                           {ahead(180, 1.59f), Attack},
+                                                           {ahead(180, 1.7f), None},
+                                                           {ahead(44, 4), Suspicion},
+                                                           {ahead(-46, 4), None},
+                                                           {ahead(0, 5.1f), None},
+                                                           {{0, 1.55f, 0}, None},
+                                                           {{0, 1.45f, 4}, Suspicion}};
     for (const auto& [position, result] : cases) {
         player->SetPosition(position);
         EXPECT_EQ(guard.GetVisibleDetectionResult(), result) << Written(position);
@@ -220,7 +216,8 @@ TEST_F(GuardTest, ADartEndsACaptureAndASecondOneRestartsTheSleepWhereHeLies) {
 
 TEST_F(GuardTest, TheCountdownShowsWhoWakesFirstUntilNobodySleeps) {
     std::vector<Vec2> reports;  // a hidden timer is (-1, -1)
-    timers.TimerChanged.SubscribeForever([&](float left, float all) { reports.emplace_back(left, all); });
+    timers.TimerChanged.SubscribeForever(
+        [&](float left, float all) { reports.emplace_back(left, all); });
     timers.TimerHidden.SubscribeForever([&] { reports.emplace_back(-1); });
     const int first = 0;
     timers.StartTimer(&first, 0);
@@ -241,8 +238,10 @@ TEST_F(GuardTest, TenMinutesOfRandomAlarmsLeaveNobodyStuck) {
     House();
     Block({-4, 0, 3}, {-2, 0.8f, 5});
     Block({-1, 3.2f, 0}, {0, 5, 4});
-    const std::vector<EnemyWaypointData> route{{{-4, 0, -4}, 1}, {{-4, 3.2f, 5}, 1}, {{-5, 0, 7}, 1}};
-    const std::vector guards{&Guard({3, 0, -3}, route), &Guard({0, 0, 4}, route), &Guard({3, 3.2f, -3}, route)};
+    const std::vector<EnemyWaypointData> route{
+        {{-4, 0, -4}, 1}, {{-4, 3.2f, 5}, 1}, {{-5, 0, 7}, 1}};
+    const std::vector guards{&Guard({3, 0, -3}, route), &Guard({0, 0, 4}, route),
+                             &Guard({3, 3.2f, -3}, route)};
     Random random(3);
 
     while (Time::Now() < 600) {

@@ -33,7 +33,8 @@ protected:
     }
 
     /// Made as the factory makes him, from a record with the defaults and these further keys.
-    EnemyAI& Guard(Vec3 position, std::vector<EnemyWaypointData> route = {}, const std::string& keys = "") {
+    EnemyAI& Guard(Vec3 position, std::vector<EnemyWaypointData> route = {},
+                   const std::string& keys = "") {
         const std::string path = fmt::format("Test/Guard{}", _guards++);
         Content::Current().Provide(path, "kind: EnemyStaticData\ntemplate: Enemies/Guard\n" + keys);
         const auto& record = Content::Current().Load<EnemyStaticData>(path);
@@ -46,12 +47,15 @@ protected:
         return brain;
     }
 
-    [[nodiscard]] bool Reaches(const EnemyAI& guard, State state, std::chrono::duration<double> limit = 10s) {
+    [[nodiscard]] bool Reaches(const EnemyAI& guard, State state,
+                               std::chrono::duration<double> limit = 10s) {
         return RunUntil([&] { return guard.CurrentState() == state; }, limit);
     }
 
-    [[nodiscard]] bool Reaches(const EnemyAI& guard, Vec3 place, std::chrono::duration<double> limit = 20s) {
-        return RunUntil([&] { return glm::distance(guard.Owner().Position(), place) < 0.5f; }, limit);
+    [[nodiscard]] bool Reaches(const EnemyAI& guard, Vec3 place,
+                               std::chrono::duration<double> limit = 20s) {
+        return RunUntil([&] { return glm::distance(guard.Owner().Position(), place) < 0.5f; },
+                        limit);
     }
 
     Ref<Object> player;

@@ -12,12 +12,13 @@ namespace nightlark {
 
 class PlayedTest : public testing::Test {
 protected:
-    /// Enters a mission "Yard": flat ground and these objects, with the hero at the origin, facing +Z.
-    /// The tutorial is over, and `saved` adds keys to the progress record.
+    /// Enters a mission "Yard": flat ground and these objects, with the hero at the origin, facing
+    /// +Z. The tutorial is over, and `saved` adds keys to the progress record.
     void EnterYard(const std::string& objects, const std::string& saved = R"("_money": 0)") {
         session.ReplaceSave(R"({"Tutorial": {"IsCompleted": true}, )" + saved + "}");
         Content& content = Content::Current();
-        content.Provide("StaticData/Levels/Yard", "{kind: LevelStaticData, levelKey: Yard, levelType: Gameplay}");
+        content.Provide("StaticData/Levels/Yard",
+                        "{kind: LevelStaticData, levelKey: Yard, levelType: Gameplay}");
         content.Provide(LevelSpawners::PathFor("Yard"), "kind: LevelSpawners");
         content.Provide("Scenes/Yard", R"({kind: Scene, objects: [
             {name: Start, components: {PlayerInitialPoint: {}}},

@@ -15,7 +15,10 @@ struct FingerIds {
 }  // namespace
 
 Finger::Finger(Session& session, Vec2 position)
-    : _session(session), _id(PerApplication<FingerIds>().next++), _start(position), _position(position) {
+    : _session(session),
+      _id(PerApplication<FingerIds>().next++),
+      _start(position),
+      _position(position) {
     Post(PointerPhase::Down);
 }
 

@@ -18,8 +18,8 @@
 namespace nightlark::playtest {
 namespace {
 
-constexpr double Patience = 10;       // seconds, which outlasts a bear trap
-constexpr double LongestWalk = 180;   // seconds
+constexpr double Patience = 10;        // seconds, which outlasts a bear trap
+constexpr double LongestWalk = 180;    // seconds
 constexpr float ArrivalRadius = 0.2f;  // metres
 constexpr float AimTolerance = 0.4f;   // degrees
 
@@ -109,15 +109,18 @@ Target Pilot::Locate(const std::string& name) {
     const Vec3 feet = Player().Position();
     const std::vector<Object*> found = ObjectsNamed(name);
     if (found.empty()) {
-        throw Failure(R"(expected an object "{}", but scene "{}" has none that is active)", name, ActiveSceneName());
+        throw Failure(R"(expected an object "{}", but scene "{}" has none that is active)", name,
+                      ActiveSceneName());
     }
-    Object* nearest = std::ranges::min(found, {}, [&](const Object* one) { return glm::distance(one->Position(), feet); });
+    Object* nearest = std::ranges::min(
+        found, {}, [&](const Object* one) { return glm::distance(one->Position(), feet); });
     return {name, nearest, nearest->Position()};
 }
 
 void Pilot::EnterLevel(const std::string& levelKey) {
     const Ref<Object> before = &Player();
-    const auto* level = ServiceLocator::Container().Registered<IStaticDataService>().ForLevel(levelKey);
+    const auto* level =
+        ServiceLocator::Container().Registered<IStaticDataService>().ForLevel(levelKey);
     if (!level) {
         throw Failure("there is no level \"{}\"", levelKey);
     }
@@ -133,7 +136,8 @@ void Pilot::WalkTo(const Target& target, float within) {
     if (!Navigation::FindPath(Player().Position(), target.Foot()).isComplete) {
         viewpoint = FindViewpoint(Player(), target);
         if (!viewpoint) {
-            throw Failure("expected a way to \"{}\", but the navigation mesh has none", target.name);
+            throw Failure("expected a way to \"{}\", but the navigation mesh has none",
+                          target.name);
         }
     }
     const auto guide = [&]() -> std::optional<Vec3> {
@@ -193,7 +197,8 @@ Door* Pilot::Steer(const Guide& guide, const std::string& goalName) {
         } else if (_session.Clock() > milestoneTime + Patience) {
             throw Failure("expected to reach \"{}\", but is stuck", goalName);
         }
-        if (!detour || FlatDistance(*detour, feet) < ArrivalRadius || FlatDistance(*detour, feet) > 2) {
+        if (!detour || FlatDistance(*detour, feet) < ArrivalRadius ||
+            FlatDistance(*detour, feet) > 2) {
             detour = DetourAroundLeaf(feet, *corner);
         }
 
@@ -228,8 +233,11 @@ void Pilot::AimAt(const Target& target) {
         _session.RunFrame();
         const auto isAimed = [&] { return gaze.TurnTowards(target.Middle() - Eye().Position()); };
         if (!_session.RunUntil(isAimed, Patience)) {
-            const Vec2 off = TurnBetween(Bearing(Eye().Forward()), Bearing(target.Middle() - Eye().Position()));
-            throw Failure("expected to aim at \"{}\", but it stays {:.0f} degrees right and {:.0f} up", target.name, off.x, off.y);
+            const Vec2 off =
+                TurnBetween(Bearing(Eye().Forward()), Bearing(target.Middle() - Eye().Position()));
+            throw Failure(
+                "expected to aim at \"{}\", but it stays {:.0f} degrees right and {:.0f} up",
+                target.name, off.x, off.y);
         }
     }
     _session.RunFrame();

@@ -19,8 +19,8 @@ public:
     /// Loads a level without going through the map, and waits until it can be played.
     void EnterLevel(const std::string& levelKey);
 
-    /// Follows the navigation mesh and opens the doors on the way. It stops on the target, or in view
-    /// of one that cannot be stood on, or as soon as it is `within` so many metres.
+    /// Follows the navigation mesh and opens the doors on the way. It stops on the target, or in
+    /// view of one that cannot be stood on, or as soon as it is `within` so many metres.
     void WalkTo(const Target& target, float within = 0);
     /// Walks to where the target is in plain view and within reach, and aims at it.
     void Approach(const Target& target);

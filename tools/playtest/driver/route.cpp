@@ -22,7 +22,8 @@ bool PassesThrough(const NavigationPath& path, const Target& target) {
     const LayerMask doors = LayerMask().With(Layer::Named("Door"));
     for (std::size_t i = 1; i < path.corners.size() && target.object; ++i) {
         const Vec3 way = path.corners[i] - path.corners[i - 1];
-        const auto hit = Physics::CastRay({path.corners[i - 1] + WorldUp, Normalized(way)}, glm::length(way), doors);
+        const auto hit = Physics::CastRay({path.corners[i - 1] + WorldUp, Normalized(way)},
+                                          glm::length(way), doors);
         if (hit && hit->collider->Owner().IsUnder(*target.object)) {
             return true;
         }
@@ -54,10 +55,12 @@ std::optional<Vec3> FindViewpoint(const Object& player, const Target& target) {
     std::optional<Vec3> best;
     float shortest = std::numeric_limits<float>::max();
     // A wider ring only when the nearer one has no place.
-    for (float radius = 1.3f; radius < 4 && !best; radius += 0.5f) {
+    for (float radius = 1.3f; radius < 2.5f && !best; radius += 0.5f) {
         for (int bearing = 0; bearing < Bearings; ++bearing) {
-            const Vec3 outward = AngleAxis(360.0f * float(bearing) / Bearings, WorldUp) * WorldForward;
-            const auto place = Navigation::NearestPoint(middle + outward * radius - WorldUp * 1.2f, {0.3f, 1.6f, 0.3f});
+            const Vec3 outward =
+                AngleAxis(360.0f * float(bearing) / Bearings, WorldUp) * WorldForward;
+            const auto place = Navigation::NearestPoint(middle + outward * radius - WorldUp * 1.2f,
+                                                        {0.3f, 1.6f, 0.3f});
             if (!place || !IsInPlainView(*place + eyeOffset, middle, target) ||
                 std::abs(90 - AngleBetween(WorldUp, middle - *place - eyeOffset)) > steepest) {
                 continue;

@@ -69,9 +69,10 @@ std::vector<Object*> ControlsNamed(std::string_view name, std::string_view besid
                          [&](const Object* one) { return Matches(*one, name); });
     if (found.empty()) {
         // Backwards, so that a button comes before the scroll area or the window that holds it.
-        std::copy_if(visible.rbegin(), visible.rend(), std::back_inserter(found), [&](const Object* one) {
-            return Shows(*one, [&](const std::string& text) { return text == name; });
-        });
+        std::copy_if(visible.rbegin(), visible.rend(), std::back_inserter(found),
+                     [&](const Object* one) {
+                         return Shows(*one, [&](const std::string& text) { return text == name; });
+                     });
     }
     if (beside.empty()) {
         return found;

@@ -21,7 +21,8 @@ public:
         : std::runtime_error(fmt::vformat(format, fmt::make_format_args(args...))) {}
 };
 
-/// The game starts with the first frame, so the player's files and the network can be set up before.
+/// The game starts with the first frame, so the player's files and the network can be set up
+/// before.
 class Session {
 public:
     /// The analytics events so far, across restarts.

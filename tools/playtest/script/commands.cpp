@@ -101,7 +101,8 @@ Step Piloting(const std::string& name, std::function<void(Pilot&, const Target&)
 Step Walk(Words& words) {
     const std::string name = words.Take("a target");
     const float within = words.IsEmpty() ? 0 : words.TakeNumber("metres");
-    return Piloting(name, [=](Pilot& pilot, const Target& target) { pilot.WalkTo(target, within); });
+    return Piloting(name,
+                    [=](Pilot& pilot, const Target& target) { pilot.WalkTo(target, within); });
 }
 
 Step Aim(Words& words) {
@@ -132,7 +133,8 @@ Step Enter(Words& words) {
 Step Awaiting(Words& words, float patience) {
     const std::string wanted = Words(words).TakeRest();
     const Condition condition = ReadCondition(words);
-    const float seconds = patience > 0 && words.Accept("within") ? words.TakeNumber("seconds") : patience;
+    const float seconds =
+        patience > 0 && words.Accept("within") ? words.TakeNumber("seconds") : patience;
     return [=](Session& session) {
         if (!session.RunUntil([&] { return condition.holds(session); }, seconds)) {
             throw Failure("expected {}, but {}", wanted, condition.describe(session));
@@ -159,13 +161,16 @@ Step Repeat(Words& words) {
 
 Step Print(Words& /*words*/) {
     return [](Session& session) {
-        fmt::print("{:.1f} s, {}\n{}\nthe controls are:{}\nthe texts are:{}\n", session.Clock(), DescribePose(),
-                   DescribeGuards(), Listed(DescribeControls()), Listed(VisibleTexts()));
+        fmt::print("{:.1f} s, {}\n{}\nthe controls are:{}\nthe texts are:{}\n", session.Clock(),
+                   DescribePose(), DescribeGuards(), Listed(DescribeControls()),
+                   Listed(VisibleTexts()));
     };
 }
 
 Step Picture(Words& words) {
-    return [file = words.Take("a file")](Session& session) { WritePicture(session.Screenshot(), file); };
+    return [file = words.Take("a file")](Session& session) {
+        WritePicture(session.Screenshot(), file);
+    };
 }
 
 constexpr std::array Table{

@@ -47,7 +47,8 @@ std::function<bool(const Json&)> ReadComparison(Words& words) {
     const std::string sign = words.Take("one of = < > has");
     if (sign == "<" || sign == ">") {
         return [sign, limit = words.TakeNumber("a number")](const Json& value) {
-            return value.AsNumber() && (sign == "<" ? *value.AsNumber() < limit : *value.AsNumber() > limit);
+            return value.AsNumber() &&
+                   (sign == "<" ? *value.AsNumber() < limit : *value.AsNumber() > limit);
         };
     }
     if (sign != "=" && sign != "has") {
@@ -71,7 +72,8 @@ Condition Saved(Words& words) {
             },
             [=](Session& session) {
                 const std::optional<Json> value = read(session);
-                return value ? "it is " + value->Dump() : "it is not in " + session.SavedFile().Dump();
+                return value ? "it is " + value->Dump()
+                             : "it is not in " + session.SavedFile().Dump();
             }};
 }
 
@@ -90,21 +92,22 @@ Condition Reported(Words& words) {
                    return value && Equals(*value, parameter.second);
                });
     };
-    return {[=](Session& session) {
-                const auto event = std::ranges::find_if(session.events, matches);
-                const bool wasReported = event != session.events.end();
-                if (wasReported) {
-                    session.events.erase(event);
-                }
-                return wasReported;
-            },
-            [](Session& session) {
-                std::vector<std::string> lines;
-                for (const auto& event : session.events | std::views::reverse | std::views::take(12)) {
-                    lines.push_back(event.name + " " + event.parameters);
-                }
-                return "the latest other events are:" + Listed(lines);
-            }};
+    return {
+        [=](Session& session) {
+            const auto event = std::ranges::find_if(session.events, matches);
+            const bool wasReported = event != session.events.end();
+            if (wasReported) {
+                session.events.erase(event);
+            }
+            return wasReported;
+        },
+        [](Session& session) {
+            std::vector<std::string> lines;
+            for (const auto& event : session.events | std::views::reverse | std::views::take(12)) {
+                lines.push_back(event.name + " " + event.parameters);
+            }
+            return "the latest other events are:" + Listed(lines);
+        }};
 }
 
 Condition TextShown(Words& words) {
@@ -143,8 +146,9 @@ Condition Near(Words& words) {
         return glm::distance(pilot.Player().Position(), foot);
     };
     const float limit = words.TakeNumber("metres");
-    return {[=](Session& session) { return distance(session) <= limit; },
-            [=](Session& session) { return fmt::format("it is {:.2f} m away", distance(session)); }};
+    return {
+        [=](Session& session) { return distance(session) <= limit; },
+        [=](Session& session) { return fmt::format("it is {:.2f} m away", distance(session)); }};
 }
 
 Condition GuardIn(Words& words) {
@@ -153,10 +157,12 @@ Condition GuardIn(Words& words) {
     if (!state) {
         throw Failure("a guard has no state \"{}\"", name);
     }
-    const std::optional<std::string> place = words.Accept("near") ? std::optional(words.Take("a target")) : std::nullopt;
+    const std::optional<std::string> place =
+        words.Accept("near") ? std::optional(words.Take("a target")) : std::nullopt;
     const float limit = place ? words.TakeNumber("metres") : 0;
     return {[=](Session& session) {
-                const std::optional<Vec3> foot = place ? std::optional(Pilot(session).Locate(*place).Foot()) : std::nullopt;
+                const std::optional<Vec3> foot =
+                    place ? std::optional(Pilot(session).Locate(*place).Foot()) : std::nullopt;
                 return std::ranges::any_of(FindAllInScene<EnemyAI>(), [&](const EnemyAI* guard) {
                     return guard->CurrentState() == state &&
                            (!foot || glm::distance(guard->Owner().Position(), *foot) <= limit);
@@ -196,7 +202,8 @@ std::string DescribePose() {
 std::string DescribeGuards() {
     std::vector<std::string> lines;
     for (const EnemyAI* guard : FindAllInScene<EnemyAI>()) {
-        lines.push_back(fmt::format("{} at {}", EnumName(guard->CurrentState()), Written(guard->Owner().Position())));
+        lines.push_back(fmt::format("{} at {}", EnumName(guard->CurrentState()),
+                                    Written(guard->Owner().Position())));
     }
     return "the guards are:" + Listed(lines);
 }

@@ -27,7 +27,8 @@ void RunScript(Session& session, const std::string& text, const std::string& nam
         try {
             step(session);
         } catch (const std::runtime_error& failure) {
-            throw Failure("{}\n{}\n({:.1f} s, {})", place, failure.what(), session.Clock(), DescribePose());
+            throw Failure("{}\n{}\n({:.1f} s, {})", place, failure.what(), session.Clock(),
+                          DescribePose());
         }
     }
 }
@@ -44,7 +45,8 @@ void RunScriptFile(const Options& options, const std::string& file) {
 std::string CommandHelp() {
     std::string help = "Commands:\n";
     for (const Command& command : Commands()) {
-        help += fmt::format("  {:<34}{}\n", fmt::format("{} {}", command.name, command.arguments), command.meaning);
+        help += fmt::format("  {:<34}{}\n", fmt::format("{} {}", command.name, command.arguments),
+                            command.meaning);
     }
     return help +
            "Conditions, each of which may start with 'no' or 'not':\n"

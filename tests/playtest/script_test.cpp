@@ -1,0 +1,74 @@
+#include "support/played_test.h"
+
+namespace nightlark {
+namespace {
+
+using playtest::Failure;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class ScriptTest : public PlayedTest {
+protected:
+    /// A wall across the yard at z = 3 with a door of that template in it.
+    void EnterWalledYard(const std::string& door) {
+        EnterYard(R"(
+            {name: Left, static: true, components: {BoxCollider: {size: [15, 3, 0.2], center: [-8, 1.5, 3]}}},
+            {name: Right, static: true, components: {BoxCollider: {size: [15, 3, 0.2], center: [8, 1.5, 3]}}},
+            {name: Gate, position: [0, 0, 3], template: )" +
+                  door + "}");
+    }
+};
+
+TEST_F(ScriptTest, AFailedLineSaysWhereItIsWhatWasExpectedAndWhatWasThere) {
+    Play(R"(save {"_money": 77, "Tutorial": {"IsCompleted": true}})"
+         "\nawait control MoveStick");
+    const std::pair<const char*, const char*> cases[] = {
+        {"expect saved _money > 77", "it is 77"},
+        {"expect no text 77", "the texts are:\n  77"},
+        {"await scene Moon within 1", "the scene is Hub"},
+        {"expect event hub_entered with floor 2", "hub_entered"},
+        {"tap Nothing", "MoveStick"},
+        {"walk Nowhere", "has none"},
+        {"walk 0,40,0", "navigation mesh"},
+        {"dance", "no command"},
+        {"wait soon", "expected seconds"},
+        {"restart twice", "end of the line"}};
+    for (const auto& [line, finding] : cases) {
+        const std::string script = fmt::format("# A comment.\n\n{}", line);
+        EXPECT_THAT([&] { Play(script); },
+                    ThrowsMessage<Failure>(
+                        AllOf(HasSubstr(fmt::format("script:3: {}", line)), HasSubstr(finding))));
+    }
+}
+
+TEST_F(ScriptTest, AnEventCountsOnceAndARestartKeepsOnlyWhatWasSaved) {
+    Play(R"(
+        save {"_money": 77, "Tutorial": {"IsCompleted": true}}
+        await event hub_entered
+        expect no event hub_entered
+        await control MoveStick
+        hold D 0.5
+        expect not near PlayerInitialPoint 1
+        restart
+        await event hub_entered
+        expect near PlayerInitialPoint 0.1
+        expect saved Tutorial.IsCompleted = true)");
+}
+
+TEST_F(ScriptTest, ThePilotOpensDoorsAndGetsAroundTheirLeaves) {
+    EnterWalledYard("Props/Door");
+    for (const char* place :
+         {"4,0,3.6", "-4,0,2.4", "-4,0,3.6", "4,0,2.4", "1,0,3.5", "-1,0,3.5"}) {
+        Play(fmt::format("walk {0}\nexpect near {0} 0.35", place));
+    }
+}
+
+TEST_F(ScriptTest, ThePilotStopsAtALockedDoor) {
+    EnterWalledYard("Props/LockedDoor");
+    EXPECT_THAT([&] { Play("walk 0,0,8"); },
+                ThrowsMessage<Failure>(HasSubstr("\"Gate/Leaf\" to open")));
+}
+
+}  // namespace
+}  // namespace nightlark

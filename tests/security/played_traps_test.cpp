@@ -1,0 +1,79 @@
+#include "driver/pilot.h"
+#include "engine/scene/world.h"
+#include "player/body/first_person_controller.h"
+#include "security/traps/bear_trap.h"
+#include "support/played_test.h"
+
+namespace nightlark {
+namespace {
+
+/// The traps with the real hero, his tools and the HUD.
+class PlayedTrapTest : public PlayedTest {
+protected:
+    bool IsHeld() {
+        return playtest::Pilot(session)
+            .Player()
+            .Require<FirstPersonController>()
+            .IsExternallyControlled();
+    }
+
+    /// Seconds from stepping into the trap until the hero is free, while the script plays.
+    double HeldFor(const std::string& script) {
+        Play("teleport BearTrap\nawait event trap_triggered with trap_type bear_trap within 0.1");
+        const double start = session.Clock();
+        Play(script);
+        EXPECT_TRUE(session.RunUntil([&] { return !IsHeld(); }, 10));
+        return session.Clock() - start;
+    }
+};
+
+TEST_F(PlayedTrapTest, ABearTrapHoldsForFiveSecondsLessOneForEachPressEvenFacingAWall) {
+    EnterYard(R"({template: Traps/BearTrap, position: [0, 0, 4]},
+                 {name: Wall, position: [0, 1, 4.8], components: {BoxCollider: {size: [4, 4, 1]}}})");
+    EXPECT_NEAR(HeldFor("hold S 2\nexpect near BearTrap 0.1\nexpect no text Disable"), 5, 0.1);
+    Play("wait 1\nexpect no event trap_triggered\nhold S 0.5");
+
+    EXPECT_NEAR(HeldFor("repeat 3 act\nexpect text ALARM"), 2, 0.1);
+    EXPECT_FALSE(FindInScene<BearTrap>()->Owner().FindChild("Handle")->IsActive());
+    Play("hold S 0.3\nhold W 0.3\nexpect near BearTrap 0.2\nexpect no event trap_triggered");
+    EXPECT_FALSE(IsHeld()) << "it is still cooling down";
+}
+
+TEST_F(PlayedTrapTest, ACatchDuringALockpickLetsGoAndLeavesTheAttemptRunning) {
+    EnterYard(R"({template: Traps/BearTrap, position: [0, 0, 0.8]},
+                 {template: Props/LockedDoor, position: [0, 0, 2.2],
+                  overrides: {Leaf: {components: {Door: {isLockpickSuccessGuaranteed: true}}}}})",
+              R"("_specialItems": [{"Type": 0, "Count": 1}])");
+    Play("tap Tools\ntap Tool1\nact\nawait event lockpick_started within 0.1");
+    EXPECT_LT(HeldFor(""), 0.1);
+    Play("await event lockpick_success within 10");
+}
+
+TEST_F(PlayedTrapTest, TheJammerAloneTargetsLasersAndCameras) {
+    EnterYard(R"({template: Traps/Laser, position: [-1, 1, 2], rotation: [0, 90, 0]},
+                 {template: Traps/SecurityCamera, position: [0, 2.6, -2], rotation: [0, 180, 0]})",
+              R"("_specialItems": [{"Type": 0, "Count": 1}, {"Type": 3, "Count": 2}])");
+    Play(R"(
+        tap Tools
+        tap Tool1
+        aim Laser/End
+        expect no text Disable
+        tap Tool2
+        expect text "Disable laser"
+        act
+        walk 0,0,4
+        walk 0,0,0
+        expect no event trap_triggered
+        walk 0,0,-5
+        expect event trap_triggered with trap_type security_camera
+        tap Tool2
+        walk 0,0,-4
+        aim SecurityCameraTrap
+        expect text "Disable camera"
+        act
+        wait 5
+        expect no event trap_triggered)");
+}
+
+}  // namespace
+}  // namespace nightlark
