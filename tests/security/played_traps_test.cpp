@@ -49,6 +49,23 @@ TEST_F(PlayedTrapTest, ACatchDuringALockpickLetsGoAndLeavesTheAttemptRunning) {
     Play("await event lockpick_success within 10");
 }
 
+TEST_F(PlayedTrapTest, AnAlarmWakesTheGuardAndADartStopsHimOnHisWay) {
+    spawners = "enemySpawners: [{position: [8, 0, 12]}]";
+    EnterYard("{template: Traps/NoiseTrap, position: [0, 0, 4]}", R"("_specialItems": [{"Type": 4, "Count": 1}])");
+    Play(R"(
+        expect guard Sleep
+        tap Tools
+        tap Tool1
+        walk SimpleNoiseTrap
+        expect guard Investigate
+        aim EnemyAI
+        await guard Suspicion near SimpleNoiseTrap 5.5 within 3
+        act
+        await guard Sleep within 1
+        wait 59
+        await guard Suspicion within 2)");
+}
+
 TEST_F(PlayedTrapTest, TheJammerAloneTargetsLasersAndCameras) {
     EnterYard(R"({template: Traps/Laser, position: [-1, 1, 2], rotation: [0, 90, 0]},
                  {template: Traps/SecurityCamera, position: [0, 2.6, -2], rotation: [0, 180, 0]})",

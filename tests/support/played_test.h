@@ -19,7 +19,7 @@ protected:
         Content& content = Content::Current();
         content.Provide("StaticData/Levels/Yard",
                         "{kind: LevelStaticData, levelKey: Yard, levelType: Gameplay}");
-        content.Provide(LevelSpawners::PathFor("Yard"), "kind: LevelSpawners");
+        content.Provide(LevelSpawners::PathFor("Yard"), "kind: LevelSpawners\n" + spawners);
         content.Provide("Scenes/Yard", R"({kind: Scene, objects: [
             {name: Start, components: {PlayerInitialPoint: {}}},
             {name: Ground, static: true, components: {BoxCollider: {size: [30, 1, 30], center: [0, -0.52, 0]}}},
@@ -29,6 +29,8 @@ protected:
 
     void Play(const std::string& script) { playtest::RunScript(session, script); }
 
+    /// The keys of the yard's spawner record, for a test that wants guards or loot.
+    std::string spawners;
     playtest::Session session{playtest::Options()};
 };
 
