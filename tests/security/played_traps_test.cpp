@@ -51,7 +51,8 @@ TEST_F(PlayedTrapTest, ACatchDuringALockpickLetsGoAndLeavesTheAttemptRunning) {
 
 TEST_F(PlayedTrapTest, AnAlarmWakesTheGuardAndADartStopsHimOnHisWay) {
     spawners = "enemySpawners: [{position: [8, 0, 12]}]";
-    EnterYard("{template: Traps/NoiseTrap, position: [0, 0, 4]}", R"("_specialItems": [{"Type": 4, "Count": 1}])");
+    EnterYard("{template: Traps/NoiseTrap, position: [0, 0, 4]}",
+              R"("_specialItems": [{"Type": 4, "Count": 1}])");
     Play(R"(
         expect guard Sleep
         tap Tools

@@ -21,7 +21,7 @@ namespace {
 constexpr double Patience = 10;        // seconds, which outlasts a bear trap
 constexpr double LongestWalk = 180;    // seconds
 constexpr float ArrivalRadius = 0.2f;  // metres
-constexpr float StandingRoom = 0.6f;  // metres that the mesh may keep from a target
+constexpr float StandingRoom = 0.6f;   // metres that the mesh may keep from a target
 constexpr float AimTolerance = 0.4f;   // degrees
 
 template <class Control>
@@ -134,8 +134,10 @@ void Pilot::EnterLevel(const std::string& levelKey) {
 
 void Pilot::WalkTo(const Target& target, float within) {
     const NavigationPath direct = Navigation::FindPath(Player().Position(), target.Foot());
-    const bool canStandThere = direct.isComplete && FlatDistance(direct.corners.back(), target.Foot()) < StandingRoom;
-    const std::optional<Vec3> viewpoint = canStandThere ? std::nullopt : FindViewpoint(Player(), target);
+    const bool canStandThere =
+        direct.isComplete && FlatDistance(direct.corners.back(), target.Foot()) < StandingRoom;
+    const std::optional<Vec3> viewpoint =
+        canStandThere ? std::nullopt : FindViewpoint(Player(), target);
     if (!direct.isComplete && !viewpoint) {
         throw Failure("expected a way to \"{}\", but the navigation mesh has none", target.name);
     }
