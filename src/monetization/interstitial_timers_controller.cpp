@@ -7,6 +7,15 @@
 #include "ui/tutorial/tutorial_service.h"
 
 namespace nightlark {
+namespace {
+
+bool IsPlayerActive() {
+    // A quick tap may begin and end between two frames.
+    return Input::IsPrimaryPointerHeld() || !Input::PointerChanges().empty() ||
+           Input::IsAnyKeyHeld();
+}
+
+}  // namespace
 
 void InterstitialTimersController::Describe(Fields& fields) {
     fields.Optional("idleDuration", _idle.duration);
@@ -45,7 +54,7 @@ void InterstitialTimersController::Update() {
     if (IsAdBreakCountdownRunning()) {
         return;
     }
-    if (Input::IsPrimaryPointerHeld() || Input::IsAnyKeyHeld()) {
+    if (IsPlayerActive()) {
         Reset(_idle);
     } else {
         Tick(_idle);
