@@ -1,0 +1,199 @@
+#include <filesystem>
+
+#include "app/setup.h"
+#include "engine/render/camera.h"
+#include "engine/render/light_baker.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/outline.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/pictures.h"
+#include "support/scene_test.h"
+
+namespace nightlark {
+namespace {
+
+/// A lit room and, behind a wall at x = 0, a dark one.
+constexpr const char* TwoRooms = R"(
+kind: Scene
+objects:
+  - {name: Night, components: {Environment: {}}}
+  - {name: Lamp, position: [-1.5, 2.4, 2], components: {Light: {color: white}}}
+  - {name: Table, static: true, position: [-1.5, 1, 2], scale: [1, 0.1, 1], components: {ModelRenderer: {model: Cube}}}
+  - name: House
+    static: true
+    components:
+      Building:
+        storeys:
+          - rooms:
+              - {name: Lit, area: [-4, 0, 0, 4], floor: white, walls: white}
+              - {name: Dark, area: [0, 0, 4, 4], floor: white, walls: white}
+            openings: [{window: [-2, 0], width: 0.6}]
+)";
+
+glm::ivec4 PixelOf(const Bitmap& picture, glm::ivec2 fromTopLeft) {
+    const std::uint8_t* pixel =
+        &picture.pixels[(fromTopLeft.x + fromTopLeft.y * picture.width) * 4];
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+class DrawingTest : public SceneTest {
+protected:
+    DrawingTest() {
+        ApplicationSettings settings = DefaultSettings();
+        settings.bakedFolder = dataFolder.Path();
+        device.screenSize = {320, 180};
+        application.reset();
+        application = std::make_unique<Application>(device, registry, settings);
+        Content::Current().Provide("Cube", "kind: Model\nparts: [{box: 1}]");
+        Content::Current().Provide(
+            "Red", "kind: Model\ncolor: \"#FF0000\"\nparts: [{box: 1, glow: true}]");
+        Content::Current().Provide("Scenes/TwoRooms", TwoRooms);
+    }
+
+    static Object& StageRooms() { return World::Current().Stage(Scene::Named("TwoRooms").Root()); }
+
+    static void OpenBakedRooms() {
+        ASSERT_TRUE(BakeLight(StageRooms(), "TwoRooms"));
+        World::Current().LoadSceneNow("TwoRooms");
+    }
+
+    Camera& Look(Vec3 from, Vec3 at) {
+        Object& eye = Build("components: {Camera: {}}");
+        eye.SetPosition(from);
+        eye.SetRotation(LookRotation(at - from));
+        return eye.Require<Camera>();
+    }
+
+    glm::ivec3 Seen(Vec3 point) {
+        const Vec3 onScreen = Camera::Main()->WorldToScreenPoint(point);
+        return PixelOf(Screenshot(), Vec2(onScreen.x, device.screenSize.y - onScreen.y));
+    }
+
+    int Brightness(Vec3 from, Vec3 at) {
+        Look(from, at);
+        return Seen(at).r;
+    }
+
+    const glm::ivec3 red{255, 0, 0};
+};
+
+TEST_F(DrawingTest, RaysGoWhereThingsAreDrawn) {
+    Camera& first = Look({}, WorldForward);
+    Camera& camera = Look({1, 2, 3}, {5, 1, 4});
+    const Vec3 target = camera.ScreenPointToRay({280, 150}).At(6);
+    EXPECT_GT(glm::dot(target - camera.Owner().Position(), camera.Owner().Right()), 0);
+    Build("scale: 0.3\ncomponents: {ModelRenderer: {model: Red}}").SetPosition(target);
+    EXPECT_EQ(glm::ivec3(PixelOf(Screenshot(), {280, 30})), red);
+    EXPECT_LT(glm::distance(Vec2(camera.WorldToScreenPoint(target)), Vec2(280, 150)), 0.01f);
+
+    camera.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), &first);
+}
+
+TEST_F(DrawingTest, BakedLightCastsShadowsAndStopsAtWalls) {
+    OpenBakedRooms();
+    const int open = Brightness({-3, 1, 0.5f}, {-3, 0, 2});
+    const int shaded = Brightness({-1.5f, 0.8f, 0.5f}, {-1.5f, 0, 2});
+    const int behindWall = Brightness({1, 1, 2}, {0.16f, 0, 2});
+    EXPECT_GT(open, shaded + 20);
+    EXPECT_GT(shaded, behindWall + 20);
+    EXPECT_GT(behindWall, 15);
+    EXPECT_LE(behindWall, Brightness({2, 1, 2}, {2, 0, 3}));
+}
+
+TEST_F(DrawingTest, MovingThingsTakeTheLightOfTheirSideOfAWall) {
+    OpenBakedRooms();
+    Object& cube =
+        Build("position: [-0.2, 1.2, 2]\nscale: 0.15\ncomponents: {ModelRenderer: {model: Cube}}");
+    const auto topOfCube = [&] {
+        return Brightness(cube.Position() + Vec3(0, 0.8f, -0.1f), cube.Position());
+    };
+    const int lit = topOfCube();
+    cube.SetPosition({0.2f, 1.2f, 2});
+    const int dark = topOfCube();
+    cube.SetPosition({2.2f, 1.2f, 2});
+    EXPECT_GT(lit, dark + 60);
+    EXPECT_NEAR(dark, topOfCube(), 8);
+}
+
+TEST_F(DrawingTest, WallsHideThingsButNotWhatShowsThroughAWindowOrIsHeld) {
+    OpenBakedRooms();
+    Object& cube =
+        Build("position: [-2.15, 1.5, -1]\nscale: 0.1\ncomponents: {ModelRenderer: {model: Red}}");
+    Look({-2.15f, 1.5f, 3}, cube.Position());
+    EXPECT_GT(Seen(cube.Position()).r, 230);
+
+    cube.SetPosition({0.5f, 1.5f, 2});
+    Look({-1, 1.5f, 2}, cube.Position());
+    EXPECT_NE(Seen(cube.Position()), red);
+    cube.SetParent(&Build("layer: Hands"));
+    EXPECT_EQ(Seen(cube.Position()), red);
+}
+
+TEST_F(DrawingTest, BakesAgainOnlyWhenSomethingChanged) {
+    Object& scene = StageRooms();
+    EXPECT_TRUE(BakeLight(scene, "TwoRooms"));
+    EXPECT_FALSE(BakeLight(scene, "TwoRooms"));
+    for (const char* name : {"Lamp", "Table"}) {
+        scene.FindChild(name)->SetPosition({-2, 2, 1});
+        EXPECT_TRUE(BakeLight(scene, "TwoRooms")) << name;
+    }
+}
+
+TEST_F(DrawingTest, ADamagedBakeLeavesTheSceneVisible) {
+    OpenBakedRooms();
+    std::filesystem::resize_file(Content::BakedFile("TwoRooms.light"), 5000);
+    EXPECT_GT(Brightness({2, 1, 2}, {2, 0, 3}), 200);
+}
+
+TEST_F(DrawingTest, AnOutlineRimsTheModelsUnderItWhileEnabled) {
+    Object& thing = Build(R"(
+        position: [0, 0, 3.5]
+        components: {Outline: {color: "#00FF00", width: 16}}
+        children: [{name: Part, components: {ModelRenderer: {model: Red}}}])");
+    Look({}, WorldForward);
+    const Vec3 rim(0.53f, 0, 3);
+    EXPECT_LT(Seen(rim).g, 100);
+    thing.Require<Outline>().SetEnabled(true);
+    EXPECT_EQ(Seen(rim), glm::ivec3(0, 255, 0));
+    EXPECT_GT(Seen(thing.Position()).r, 200);
+}
+
+TEST_F(DrawingTest, ASlantingEdgeIsSmoothed) {
+    Build("position: [0, 0, 3]\nrotation: [0, 0, 6]\ncomponents: {ModelRenderer: {model: Red}}");
+    Look({}, WorldForward);
+    const Bitmap picture = Screenshot();
+    int blended = 0;
+    for (int pixel = 0; pixel < picture.width * picture.height; ++pixel) {
+        const glm::ivec4 color = PixelOf(picture, {pixel, 0});
+        blended += color.r > 80 && color.r < 220 && color.g < 60;
+    }
+    EXPECT_GT(blended, 80);
+}
+
+TEST_F(DrawingTest, LinesAndSparksShowAndGo) {
+    Look({}, WorldForward);
+    auto& line =
+        Build("components: {LineRenderer: {color: danger, width: 0.2}}").Require<LineRenderer>();
+    line.SetPoints({{-1, 0, 3}, {1, 0, 3}});
+    EXPECT_GT(Seen({0.5f, 0, 3}).r, 200);
+    line.SetEnabled(false);
+    EXPECT_LT(Seen({0.5f, 0, 3}).r, 60);
+
+    auto& effect = Build("position: [0, 0, 3]\ncomponents: {ParticleEffect: {size: 0.4}}")
+                       .Require<ParticleEffect>();
+    effect.Play();
+    Run(0.3s);
+    EXPECT_GT(Seen(effect.Particles().front().position).r, 150);
+    Run(std::chrono::duration<double>(effect.Duration() - 0.28));
+    EXPECT_TRUE(effect.Particles().empty());
+}
+
+TEST_F(DrawingTest, APortraitShowsItsModelOnAClearGround) {
+    const Bitmap& picture = ModelPicture("Red");
+    EXPECT_EQ(PixelOf(picture, glm::ivec2(picture.width / 2)), glm::ivec4(red, 255));
+    EXPECT_EQ(PixelOf(picture, {0, 0}).a, 0);
+}
+
+}  // namespace
+}  // namespace nightlark
