@@ -10,7 +10,7 @@ namespace {
 constexpr float GoldenAngle = 2.399963f;
 /// Metres from a lamp at which its light has halved.
 constexpr float LampFalloff = 2.0f;
-constexpr float LampStrength = 1.7f;
+constexpr float LampStrength = 2.1f;
 constexpr float MoonDistance = 200;
 constexpr float MoonRadius = 5;
 /// Metres within which a neighbouring face keeps the ambient light away.
