@@ -9,6 +9,9 @@
 #include "player/hands/player_animator_controller.h"
 #include "player/health/player_inventory_damage_dropper.h"
 #include "player/health/respawn_curtain.h"
+#include "player/kit/clip_slot_animator.h"
+#include "player/kit/hands_animations.h"
+#include "player/kit/ui_button.h"
 #include "player/sticks/dynamic_joystick.h"
 #include "player/sticks/fixed_joystick.h"
 #include "player/sticks/floating_joystick.h"
@@ -24,6 +27,9 @@ void RegisterPlayer(Registry& registry) {
     registry.AddComponents<GloveMaterialApplier, HandsMoving, KeepRelativePosition,
                            PlayerAnimatorController>();
     registry.AddComponents<PlayerHealth, PlayerInventoryDamageDropper, RespawnCurtain>();
+
+    registry.AddAssets<kit::Animation, kit::AnimationsContainer>();
+    registry.AddComponents<kit::ClipSlotAnimator, kit::ClipStateWatcher, kit::HandsAnimations, kit::SkipUIBlocking, kit::UIButton>();
 }
 
 }  // namespace nightlark

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/device/virtual_buttons.h"
 #include "engine/scene/application.h"
 
 namespace nightlark {
@@ -36,7 +37,7 @@ float Input::Axis(std::string_view name) {
 }
 
 bool Input::IsButtonHeld(std::string_view name) {
-    return name == "Jump" && IsKeyHeld(Key::Space);
+    return (name == "Jump" && IsKeyHeld(Key::Space)) || VirtualButtons::Current().IsHeld(name);
 }
 
 bool Input::IsKeyHeld(Key key) {

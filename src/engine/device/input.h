@@ -12,7 +12,7 @@ class Input {
 public:
     /// "Horizontal" or "Vertical": -1, 0 or 1, from WASD and the arrows. Any other name is 0.
     static float Axis(std::string_view name);
-    /// "Jump" is the space bar.
+    /// "Jump" is the space bar. Any name may also be held as a virtual button.
     static bool IsButtonHeld(std::string_view name);
 
     static bool IsKeyHeld(Key key);
