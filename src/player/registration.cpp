@@ -29,7 +29,8 @@ void RegisterPlayer(Registry& registry) {
     registry.AddComponents<PlayerHealth, PlayerInventoryDamageDropper, RespawnCurtain>();
 
     registry.AddAssets<kit::Animation, kit::AnimationsContainer>();
-    registry.AddComponents<kit::ClipSlotAnimator, kit::ClipStateWatcher, kit::HandsAnimations, kit::SkipUIBlocking, kit::UIButton>();
+    registry.AddComponents<kit::ClipSlotAnimator, kit::ClipStateWatcher, kit::HandsAnimations,
+                           kit::SkipUIBlocking, kit::UIButton>();
 }
 
 }  // namespace nightlark

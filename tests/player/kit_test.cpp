@@ -15,7 +15,9 @@ class KitTest : public UiTest {
 protected:
     KitTest() {
         for (const char* name : {"Sit", "Rise", "Stand"}) {
-            Provide(name, "kind: AnimationClip, length: 1, tracks: {.: {position: {0: 0, 1: [1, 0, 0]}}}");
+            Provide(
+                name,
+                "kind: AnimationClip, length: 1, tracks: {.: {position: {0: 0, 1: [1, 0, 0]}}}");
         }
         Provide("StandUp", "kind: Animation, clip: Stand, transitions: [{clips: [Sit, Rise]}]");
         Provide("Blank", "kind: Animation");
@@ -173,7 +175,8 @@ TEST_F(KitTest, AnOnScreenButtonHoldsItsVirtualButton) {
 }
 
 struct Step : IFSMState {
-    Step(std::string stepName, std::string& sharedTrace) : name(std::move(stepName)), trace(sharedTrace) {}
+    Step(std::string stepName, std::string& sharedTrace)
+        : name(std::move(stepName)), trace(sharedTrace) {}
     std::string Id() const override { return name; }
     void Enter() override { trace += '+' + name; }
     void Update() override { trace += '.'; }

@@ -39,7 +39,8 @@ void ArmIk::Arm::Solve() {
     const Quat handRotation = hand.Rotation();
     Reach(Lerp(hand.Position(), _goal->Position(), Clamp01(positionWeight)));
     hand.SetRotation(Lerp(handRotation, _goal->Rotation(), Clamp01(rotationWeight)));
-    std::ranges::transform(_joints, _solved.begin(), [](auto& joint) { return joint->LocalRotation(); });
+    std::ranges::transform(_joints, _solved.begin(),
+                           [](auto& joint) { return joint->LocalRotation(); });
 }
 
 void ArmIk::Arm::UndoLastSolution() {
@@ -67,13 +68,15 @@ void ArmIk::Arm::Reach(Vec3 target) const {
     const Vec3 axis = Normalized(target - origin);
     Vec3 bend = Across(elbow.Position() - origin, axis);
     if (_bendGoal) {
-        bend = Normalized(Lerp(bend, Across(_bendGoal->Position() - origin, axis), Clamp01(bendWeight)));
+        bend = Normalized(
+            Lerp(bend, Across(_bendGoal->Position() - origin, axis), Clamp01(bendWeight)));
     }
     if (bend == Vec3(0)) {
         bend = LookRotation(axis) * -WorldUp;
     }
     // The elbow lies on the circle where the two bones' spheres meet.
-    const float along = std::clamp((reach * reach + upper * upper - lower * lower) / (2 * reach), -upper, upper);
+    const float along =
+        std::clamp((reach * reach + upper * upper - lower * lower) / (2 * reach), -upper, upper);
     Aim(shoulder, elbow, origin + axis * along + bend * std::sqrt(upper * upper - along * along));
     Aim(elbow, hand, target);
 }

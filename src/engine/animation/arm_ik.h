@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+
 #include "engine/scene/component.h"
 
 namespace nightlark {

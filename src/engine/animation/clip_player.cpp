@@ -27,8 +27,9 @@ void ClipPlayer::AddClip(const AnimationClip& clip, const std::string& name) {
     _clips[name] = &clip;
 }
 
-std::weak_ptr<const ClipState> ClipPlayer::CrossFadeQueued(const std::string& name, float fadeDuration,
-                                                           QueueMode queueMode, PlayMode playMode) {
+std::weak_ptr<const ClipState> ClipPlayer::CrossFadeQueued(const std::string& name,
+                                                           float fadeDuration, QueueMode queueMode,
+                                                           PlayMode playMode) {
     if (!HasClip(name)) {
         return {};
     }

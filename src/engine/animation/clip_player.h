@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+
 #include "engine/animation/rig.h"
 #include "engine/scene/component.h"
 

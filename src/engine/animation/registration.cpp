@@ -1,8 +1,8 @@
 #include "engine/animation/registration.h"
 
-#include "engine/animation/internal/animation_module.h"
 #include "engine/animation/arm_ik.h"
 #include "engine/animation/clip_player.h"
+#include "engine/animation/internal/animation_module.h"
 #include "engine/scene/registry.h"
 
 namespace nightlark {

@@ -47,8 +47,8 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : _target(target), _slot(SlotOf(target)) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : Ref(other.Get()) {}
 
     /// The target, or null when there is none or it is dead.
     T* Get() const { return _slot.IsOccupied() ? _target : nullptr; }

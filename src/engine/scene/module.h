@@ -5,8 +5,8 @@
 
 namespace nightlark {
 
-/// Made with the application and reached through `PerApplication<T>()`. The hooks stand in the order
-/// of a frame; within one, modules run in the order they were registered.
+/// Made with the application and reached through `PerApplication<T>()`. The hooks stand in the
+/// order of a frame; within one, modules run in the order they were registered.
 class Module {
 public:
     virtual ~Module() = default;
@@ -21,7 +21,8 @@ public:
     /// After the late updates. Also runs while the application is suspended.
     virtual void Arrange() {}
     /// Only in a frame that the device draws, with its GL context current and its screen bound. A
-    /// module that was never asked to draw has no context, so it makes GL objects here and not before.
+    /// module that was never asked to draw has no context, so it makes GL objects here and not
+    /// before.
     virtual void Draw() {}
 };
 

@@ -20,8 +20,8 @@ struct RealSeconds {
 };
 
 /// The result of a routine function. It does nothing until it is started or awaited. Write routines
-/// as named functions with by-value parameters. g++ 12 destroys a temporary lambda or aggregate twice
-/// inside a `co_await` expression, so name it first, and keep `co_await` out of conditions.
+/// as named functions with by-value parameters. g++ 12 destroys a temporary lambda or aggregate
+/// twice inside a `co_await` expression, so name it first, and keep `co_await` out of conditions.
 class [[nodiscard]] Routine {
 public:
     class promise_type;

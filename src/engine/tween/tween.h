@@ -20,8 +20,9 @@ enum class LoopType {
     Incremental,  ///< Each loop starts where the last one ended.
 };
 
-/// A handle to a tween, which plays whether or not the handle is kept. A tween reads its start value
-/// when it begins, eases out-quad on game time unless told otherwise, and dies with its target.
+/// A handle to a tween, which plays whether or not the handle is kept. A tween reads its start
+/// value when it begins, eases out-quad on game time unless told otherwise, and dies with its
+/// target.
 class Tween {
 public:
     static constexpr int Endless = -1;
@@ -46,7 +47,8 @@ protected:
     std::weak_ptr<TweenState> _state;
 };
 
-/// Tweens, waits and calls in a row, played once. A tween that is added runs on the sequence's clock.
+/// Tweens, waits and calls in a row, played once. A tween that is added runs on the sequence's
+/// clock.
 class Sequence : public Tween {
 public:
     explicit Sequence(Referent& target);
@@ -66,9 +68,8 @@ Tween StartTween(Referent& target, float duration, TweenBegin begin);
 /// Moves a number, vector, colour or rotation from what `get` answers when it begins to `goal`.
 template <class T, class Getter, class Setter>
 Tween TweenProperty(Referent& target, Getter get, Setter set, T goal, float duration) {
-    return StartTween(target, duration, [=] {
-        return [=, from = T(get())](float t) { set(Lerp(from, goal, t)); };
-    });
+    return StartTween(target, duration,
+                      [=] { return [=, from = T(get())](float t) { set(Lerp(from, goal, t)); }; });
 }
 
 Tween TweenValue(Referent& target, float from, float to, float duration,

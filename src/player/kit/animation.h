@@ -3,6 +3,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/animation/animation_clip.h"
 
 namespace nightlark::kit {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+
 #include "player/hands/clip_override_list.h"
 
 namespace nightlark::kit {

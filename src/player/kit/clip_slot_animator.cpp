@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "engine/scene/operations.h"
 
 namespace nightlark::kit {
@@ -37,7 +38,8 @@ void ClipSlotAnimator::OnEnable() {
             _anim->Owner().Fail("expected a ClipStateWatcher of " + state);
         }
         _states[slot] = *watcher;
-        ListenWhileEnabled((*watcher)->onEnter, [this, slot](ClipStateWatcher&) { _enteredSlot = slot; });
+        ListenWhileEnabled((*watcher)->onEnter,
+                           [this, slot](ClipStateWatcher&) { _enteredSlot = slot; });
     }
     _enteredSlot = 0;
     _currentStateInd = 0;

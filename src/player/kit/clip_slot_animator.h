@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 #include <vector>
+
 #include "player/hands/clip_override_list.h"
 #include "player/kit/animation.h"
 #include "player/kit/clip_state_watcher.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/state_behaviour.h"
 

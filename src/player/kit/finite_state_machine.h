@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
 #include "engine/base/log.h"
 #include "engine/base/names.h"
 
@@ -54,7 +55,8 @@ public:
     /// Throws `std::logic_error` for an id that is taken.
     void AddState(StateId id, IFSMState& state, bool defaultState = false) {
         if (!_states.emplace(id, &state).second) {
-            throw std::logic_error(fmt::format("State {} already added to {}", Printable(id), _name));
+            throw std::logic_error(
+                fmt::format("State {} already added to {}", Printable(id), _name));
         }
         if (defaultState) {
             SetDefaultState(id);
@@ -125,7 +127,8 @@ private:
     }
 
     Transitions CurrentTransitions() const {
-        const auto found = _currentStateID ? _transitions.find(*_currentStateID) : _transitions.end();
+        const auto found =
+            _currentStateID ? _transitions.find(*_currentStateID) : _transitions.end();
         return found == _transitions.end() ? Transitions{} : found->second;
     }
 

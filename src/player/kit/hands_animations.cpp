@@ -1,6 +1,7 @@
 #include "player/kit/hands_animations.h"
 
 #include <cmath>
+
 #include "player/body/controllable.h"
 
 namespace nightlark::kit {
@@ -50,8 +51,9 @@ void HandsAnimations::Update() {
     }
 }
 
-void HandsAnimations::Play(const AnimationClip* clip, float crossTime, ClipPlayer::QueueMode queueMode,
-                           ClipPlayer::PlayMode playMode, Finished onFinished) {
+void HandsAnimations::Play(const AnimationClip* clip, float crossTime,
+                           ClipPlayer::QueueMode queueMode, ClipPlayer::PlayMode playMode,
+                           Finished onFinished) {
     CallFinished();
     _currentClip = clip;
     _animationFinished = std::move(onFinished);
@@ -86,7 +88,8 @@ void HandsAnimations::OnAnimationEvent(const AnimationEvent& event) {
 }
 
 void HandsAnimations::PushChangedWeights() {
-    PushChanged({leftHandPosWeight, leftHandRotWeight, leftElbowWeight}, _prevLeftWeights, _bipedIK->left);
+    PushChanged({leftHandPosWeight, leftHandRotWeight, leftElbowWeight}, _prevLeftWeights,
+                _bipedIK->left);
     PushChanged({rightHandPosWeight, rightHandRotWeight, rightElbowWeight}, _prevRightWeights,
                 _bipedIK->right);
 }
@@ -99,7 +102,8 @@ void HandsAnimations::EaseFingers() {
         _actualFingerLayerWeight = _armsAnimator->LayerWeight(FingersLayer);
     }
     if (std::abs(_actualFingerLayerWeight - fingersLayerWeight) > 0.001f) {
-        _actualFingerLayerWeight = Lerp(_actualFingerLayerWeight, fingersLayerWeight, EasingFactor());
+        _actualFingerLayerWeight =
+            Lerp(_actualFingerLayerWeight, fingersLayerWeight, EasingFactor());
         _armsAnimator->SetLayerWeight(FingersLayer, _actualFingerLayerWeight);
     }
 }

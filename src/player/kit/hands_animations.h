@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/arm_ik.h"
 #include "engine/animation/clip_player.h"
@@ -23,7 +24,8 @@ public:
     float rightElbowWeight = 0;
     float fingersLayerWeight = 0;
 
-    /// `onFinished` is called once: at the clip's "Action" event, at its end, or when it is replaced.
+    /// `onFinished` is called once: at the clip's "Action" event, at its end, or when it is
+    /// replaced.
     void Play(const AnimationClip* clip, float crossTime, ClipPlayer::QueueMode queueMode,
               ClipPlayer::PlayMode playMode, Finished onFinished);
     void ResetIKWeights();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/canvas/pointer.h"
 #include "engine/device/device.h"
 #include "engine/scene/component.h"
