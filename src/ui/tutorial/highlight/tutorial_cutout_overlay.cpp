@@ -1,6 +1,7 @@
 #include "ui/tutorial/highlight/tutorial_cutout_overlay.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/pointer.h"
 #include "engine/device/device.h"
 
 namespace nightlark {
@@ -25,11 +26,16 @@ void TutorialCutoutOverlay::OnCreate() {
 }
 
 void TutorialCutoutOverlay::Show(UiRect& target) {
-    if (_overlayImage) {
-        _target = &target;
-        _overlayImage->Owner().SetActive(true);
-        UpdateCutout();
+    if (!_overlayImage) {
+        return;
     }
+    if (!_target) {
+        // A thumb that stays on a stick would go on walking under the dim.
+        CancelHeldPresses();
+    }
+    _target = &target;
+    _overlayImage->Owner().SetActive(true);
+    UpdateCutout();
 }
 
 void TutorialCutoutOverlay::Hide() {

@@ -1,0 +1,157 @@
+#include <map>
+
+#include "core/services/service_locator.h"
+#include "driver/pilot.h"
+#include "engine/scene/world.h"
+#include "gameplay/inventory/player_inventory.h"
+#include "support/played_test.h"
+#include "ui/tutorial/tutorial_service.h"
+
+namespace nightlark {
+namespace {
+
+using enum TutorialStep;
+
+constexpr const char* GoToDoor = "walk -5.1,-2.2,6 \n aim Leaf \n drag MoveStick 0 0.3 1.2";
+
+/// What a player does at each step, from wherever they stand.
+const std::map<TutorialStep, std::string> Moves{
+    {Movement, "drag MoveStick 0 0.1 \n drag LookStick -0.05 0"},
+    {GoToChest, GoToDoor},
+    {TryOpenDoor, "use Leaf"},
+    {Computer, "walk -1.8,0,7.7 0.5"},
+    {BuyLockpick, "tap lockpick/Buy"},
+    {CloseComputer, "tap HubShopTasksWindow/Close"},
+    {ReturnToDoor, GoToDoor},
+    {OpenToolsDropdown, "tap Tools"},
+    {SelectLockpick, "tap Tool1"},
+    {UnlockDoor, "use Leaf"},
+    {OpenChest, "use Chest"},
+    {PickItem, "wait 3 \n use PickableItem"},
+    {Pocket, "tap Pocket1"},
+    {GoToSellPlace, "walk 2.1,0,2"},
+    {SellItem, "tap Pocket1 \n walk 4,0,1.7 \n tap Drop"},
+    {GoToMap, "walk 2.3,0,8.2 0.7"},
+    {SelectLevelCard, "tap CottageCard"},
+    {StartLevel, "tap Start"},
+};
+
+class TutorialPlaythroughTest : public PlayedTest {
+protected:
+    void SetUp() override { AwaitHub(); }
+
+    static TutorialStep Step() { return ServiceLocator::Container().Single<ITutorialService>()->CurrentStep(); }
+
+    void AwaitHub() { Play("await control MoveStick"); }
+
+    /// Restarts, and makes up for what a restart takes away.
+    void Restart() {
+        session.Restart();
+        AwaitHub();
+        if (Step() == BuyLockpick) {
+            Play(Moves.at(Computer));
+        } else if (Step() == PickItem && !FindInScene<PickableItem>()) {
+            Play(Moves.at(OpenChest));
+        } else if (Step() == PickItem && FindInScene<PlayerInventory>()->HasHandItem()) {
+            Play("tap Drop");
+        }
+    }
+
+    void PlayUpTo(TutorialStep goal) {
+        while (Step() < goal) {
+            const TutorialStep step = Step();
+            SCOPED_TRACE(EnumName(step));
+            Play(Moves.at(step));
+            if (!session.RunUntil([&] { return Step() > step; }, 10)) {
+                throw playtest::Failure("the tutorial is stuck at {}", EnumName(step));
+            }
+        }
+    }
+
+    void Finish() {
+        PlayUpTo(Completed);
+        Play("await scene Cottage \n expect saved Tutorial.IsCompleted = true");
+    }
+};
+
+TEST_F(TutorialPlaythroughTest, ReportsEveryStepInOrderAndLeavesNothingBehind) {
+    Finish();
+    std::vector<std::string> expected{"tutorial_started "};
+    for (const auto& [step, move] : Moves) {
+        expected.push_back(fmt::format("tutorial_step_started {}", EnumName(step)));
+        expected.push_back(fmt::format("tutorial_step_completed {}", EnumName(step)));
+    }
+    expected.emplace_back("tutorial_completed ");
+    std::vector<std::string> reported;
+    for (const auto& [name, parameters] : session.events) {
+        if (name.starts_with("tutorial_")) {
+            const Json values = Json::Parse(parameters).value_or(Json());
+            reported.push_back(name + " " + (values.Find("step") ? *values.Find("step")->AsText() : ""));
+        }
+    }
+    EXPECT_EQ(reported, expected);
+
+    // A later run reads as the first step again, with the tutorial completed.
+    session.Restart();
+    Play(R"(
+        await control Tools
+        expect no object Chest
+        expect no object Tape
+        expect no object GuideTrail
+        expect no text "Drag to walk"
+        walk 0,0,-2)");
+}
+
+class TutorialRestartTest : public TutorialPlaythroughTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialRestartTest, CanBeFinishedAfterARestartAtThisStep) {
+    PlayUpTo(static_cast<TutorialStep>(GetParam()));
+    Restart();
+    Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, TutorialRestartTest, testing::Range(0, static_cast<int>(Completed)),
+    [](const auto& step) { return std::string(EnumName(static_cast<TutorialStep>(step.param))); });
+
+TEST_F(TutorialPlaythroughTest, WallsKeepThePlayerFromWhatComesLater) {
+    for (const char* place : {"-1.8,1.6,9", "2.3,1.6,9", "4.6,1.6,1.7", "0,1.6,-6"}) {
+        Play(fmt::format("walk 0,0,3.5 \n aim {0} \n drag MoveStick 0 0.3 4 \n expect not near {0} 1.6", place));
+        Play("expect control MoveStick");
+    }
+    Finish();
+}
+
+TEST_F(TutorialPlaythroughTest, LootThrownAtTheSellZoneOrTheVanStaysWithinReach) {
+    PlayUpTo(Pocket);
+    for (const char* throwing : {"walk 2.2,0,2 \n aim 4.6,0.3,1.7 \n drag MoveStick 0 0.3 1", "walk 0,0,3 \n aim 0,2.2,-6", "walk 0,0,1.2 \n aim 0,1,-6 \n drag MoveStick 0 0.3 1"}) {
+        Play(throwing);
+        Play("tap Throw \n wait 3 \n expect saved _money = 70 \n use PickableItem");
+        ASSERT_TRUE(FindInScene<PlayerInventory>()->HasHandItem()) << throwing;
+    }
+    // The pocket is filled on the selling place itself, which must still notice the player.
+    Play("walk 2.1,0,2");
+    Finish();
+}
+
+TEST_F(TutorialPlaythroughTest, LootLeftInTheVanCanBeSoldFromTheStand) {
+    PlayUpTo(SellItem);
+    Play("tap Pocket1 \n walk 0,0,-2.8 \n aim 0,1.2,-6 \n tap Throw \n wait 3");
+    Restart();
+    PlayUpTo(SellItem);
+    Play("use SellAllLootInteractable");
+    EXPECT_EQ(Step(), GoToMap);
+    Finish();
+}
+
+TEST_F(TutorialPlaythroughTest, WindowsCloseOnlyWhenTheTutorialCanDoWithoutThem) {
+    PlayUpTo(BuyLockpick);
+    Play("wait 1 \n expect no control HubShopTasksWindow/Close \n expect no control TasksTab");
+    PlayUpTo(ReturnToDoor);
+    Play("walk 0,0,4 \n walk -1.8,0,7.7 0.5 \n tap TasksTab \n tap HubShopTasksWindow/Close");
+    PlayUpTo(SelectLevelCard);
+    Play("wait 1 \n expect no control HubController/Close");
+    Finish();
+}
+
+}  // namespace
+}  // namespace nightlark
