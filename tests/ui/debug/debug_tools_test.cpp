@@ -29,9 +29,12 @@ TEST_F(DebugToolsTest, WithoutTheFlagThereAreNoToolsAndNoKeyGrantsMoney) {
 TEST_F(DebugToolsTest, KeysAddMoneyAndBuy) {
     Start(true);
     std::vector<std::string> lines;
-    const Subscription logging = Log::Written().Subscribe([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const Subscription logging = Log::Written().Subscribe(
+        [&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     Play("hold B 0.1 \n hold M 0.1 \n hold B 0.1 \n expect saved _money = 470");
-    EXPECT_THAT(lines, testing::IsSupersetOf({"[ShopDebugTester] Buy result: False", "[ShopDebugTester] Added money: 500", "[ShopDebugTester] lockpick count: 1"}));
+    EXPECT_THAT(lines, testing::IsSupersetOf({"[ShopDebugTester] Buy result: False",
+                                              "[ShopDebugTester] Added money: 500",
+                                              "[ShopDebugTester] lockpick count: 1"}));
 }
 
 TEST_F(DebugToolsTest, DebugModeFreezesThePlayerAndGivesEveryControlBack) {

@@ -19,8 +19,11 @@ class CardListener final : public Component, public ILevelController {
 public:
     int selections = 0;
 
-    void Construct(ILevelSelectionHandler& /*handler*/, IMissionCompleteService& /*missions*/, ITutorialService& /*tutorial*/, IAdsService& /*ads*/) override {}
-    void SelectLevel(LevelButton& /*button*/, const LevelStaticData& /*level*/) override { ++selections; }
+    void Construct(ILevelSelectionHandler& /*handler*/, IMissionCompleteService& /*missions*/,
+                   ITutorialService& /*tutorial*/, IAdsService& /*ads*/) override {}
+    void SelectLevel(LevelButton& /*button*/, const LevelStaticData& /*level*/) override {
+        ++selections;
+    }
 };
 
 class HubScreenTest : public UiTest {
@@ -45,7 +48,8 @@ TEST_F(HubScreenTest, ACardShowsItsLevelAndIgnoresTapsWhileItIsLocked) {
         card.Construct(level, map);
         Tap(card.Owner());
         EXPECT_EQ(map.selections, 1);
-        EXPECT_THAT(VisibleTexts(), IsSupersetOf({"Difficulty: Hard", "Guards: 2", "Loot Value: $2000"}));
+        EXPECT_THAT(VisibleTexts(),
+                    IsSupersetOf({"Difficulty: Hard", "Guards: 2", "Loot Value: $2000"}));
         EXPECT_THAT(VisibleTexts(), Contains("Too hot").Times(isLocked ? 1 : 0));
         EXPECT_FALSE(card.Require<TutorialStepHighlightTarget>().IsAvailable());
     }
@@ -53,8 +57,10 @@ TEST_F(HubScreenTest, ACardShowsItsLevelAndIgnoresTapsWhileItIsLocked) {
 
 TEST_F(HubScreenTest, AShopRowColoursItsRarityAndCannotBuyBeyondItsStorage) {
     auto& row = Show<ShopItemView>("UI/ShopItemView");
-    row.Construct(Content::Current().Load<ShopItemStaticData>("StaticData/ShopItems/3-LegendaryLockpick"));
-    EXPECT_EQ(row.Owner().FindChild("Rarity")->Require<Text>().Value(), "Rarity: <color=#FFBF0D>Legendary</color>");
+    row.Construct(
+        Content::Current().Load<ShopItemStaticData>("StaticData/ShopItems/3-LegendaryLockpick"));
+    EXPECT_EQ(row.Owner().FindChild("Rarity")->Require<Text>().Value(),
+              "Rarity: <color=#FFBF0D>Legendary</color>");
 
     int purchases = 0;
     row.BuyClicked.SubscribeForever([&](const std::string& /*id*/) { ++purchases; });
@@ -103,7 +109,8 @@ TEST_F(HubScreenTest, TheCoinPaysOnArrivalAndNotWhenItsFlightIsCutShort) {
     flight.Play(start, [&] { ++payments; });
     Run(1.05s);
     const Vec2 bar = ScreenRectOf(*window.FindChild("Panel/Money/Icon")).Center();
-    EXPECT_THAT(ScreenRectOf(*flight.Owner().FindChild("FlyingMoney")).Center(), IsNear(bar.x, bar.y));
+    EXPECT_THAT(ScreenRectOf(*flight.Owner().FindChild("FlyingMoney")).Center(),
+                IsNear(bar.x, bar.y));
     EXPECT_EQ(payments, 0);
     Run(0.1s);
     EXPECT_EQ(payments, 1);
