@@ -39,7 +39,7 @@ void main() {
     result = tint * strength + vec4(vec3(heat * heat * core), 0.0);
 })";
 
-constexpr float HaloStrength = 0.26f;
+constexpr float HaloStrength = 0.2f;
 constexpr float DebugLineWidth = 0.04f;
 
 }  // namespace

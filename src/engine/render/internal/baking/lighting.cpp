@@ -15,6 +15,8 @@ constexpr float MoonDistance = 200;
 constexpr float MoonRadius = 5;
 /// Metres within which a neighbouring face keeps the ambient light away.
 constexpr float CornerReach = 0.8f;
+/// The share of it that is left in a crack, which would flicker if it were black.
+constexpr float DeepestCorner = 0.3f;
 /// Less than nature's, which keeps the pools of lamplight apart.
 constexpr float Bounce = 0.75f;
 /// Nobody sees into a gap of fewer metres than this.
@@ -191,11 +193,11 @@ Lighting::Glimpse Lighting::Look(const Ray& ray) const {
     }
     const Chart& chart = *_chartOfTriangle[hit->triangle];
     if (glm::dot(chart.Normal(), ray.direction) > 0) {
-        return {.isBackOfFace = true};
+        return {Linear(_night.ambient) * DeepestCorner, true};
     }
     const Vec3 light = _light[chart.IndexOf(chart.GridPoint(ray.At(hit->distance)) + 0.5f)];
     return {light * Linear(chart.Paint().color) * Bounce +
-            Linear(_night.ambient) * Clamp01(hit->distance / CornerReach)};
+            Linear(_night.ambient) * std::clamp(hit->distance / CornerReach, DeepestCorner, 1.0f)};
 }
 
 std::vector<Vec3> Lighting::DirectLight() const {
