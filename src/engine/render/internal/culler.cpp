@@ -39,7 +39,17 @@ bool Culler::MayShow(const Bounds& bounds) const {
             }
         }
     }
+    return IsUncovered(seen);
+}
 
+bool Culler::MayShowLine(Vec4 from, Vec4 to) const {
+    Bounds seen;
+    seen.Include(ToPicture(from));
+    seen.Include(ToPicture(to));
+    return IsUncovered(seen);
+}
+
+bool Culler::IsUncovered(const Bounds& seen) const {
     // A pixel more on each side, because the picture knows only the middles of its pixels.
     const Vec2 last(Width - 1, Height - 1);
     const glm::ivec2 from = glm::clamp(Vec2(seen.min) - 1.0f, Vec2(0), last);

@@ -15,6 +15,8 @@ class Culler {
 public:
     void Prepare(const View& view, std::span<const BakedScene::Occluder> occluders);
     bool MayShow(const Bounds& bounds) const;
+    /// Its ends are in clip space, and within the view.
+    bool MayShowLine(Vec4 from, Vec4 to) const;
     bool MayShowSky() const;
 
 private:
@@ -25,6 +27,8 @@ private:
     unsigned SidesMissed(Vec4 clip) const;
     /// Pixels, and nearness: 1 over the distance ahead.
     static Vec3 ToPicture(Vec4 clip);
+    /// `seen` holds points of the picture.
+    bool IsUncovered(const Bounds& seen) const;
     void Draw(const BakedScene::Occluder& occluder);
 
     Mat4 _worldToClip;

@@ -44,7 +44,8 @@ EdgeSmoother::EdgeSmoother()
       _geometry(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
                                  {4, GL_FLOAT, offsetof(Vertex, line)}}) {}
 
-void EdgeSmoother::Add(const View& view, Vec2 depths, const ModelRenderer& renderer) {
+void EdgeSmoother::Add(const View& view, Vec2 depths, const ModelRenderer& renderer,
+                       const Culler* culler) {
     const float metresPerPixel = 2 * std::tan(glm::radians(view.fieldOfView) / 2) / view.size.y;
     const Mat4 localToClip = view.WorldToClip() * renderer.Owner().LocalToWorld();
     const Vec3 eye = renderer.Owner().ToLocal(view.eye.position);
@@ -56,7 +57,8 @@ void EdgeSmoother::Add(const View& view, Vec2 depths, const ModelRenderer& rende
         const int facesShown = (glm::dot(edge.normals[0], eye - edge.from) > 0) +
                                (glm::dot(edge.normals[1], eye - edge.from) > 0);
         if (facesShown == 1 || (facesShown == 2 && edge.isCrease)) {
-            AddLine(view, depths, localToClip * Vec4(edge.from, 1), localToClip * Vec4(edge.to, 1));
+            AddLine(view, depths, localToClip * Vec4(edge.from, 1), localToClip * Vec4(edge.to, 1),
+                    culler);
         }
     }
 }
@@ -102,7 +104,8 @@ const std::vector<EdgeSmoother::Edge>& EdgeSmoother::EdgesOf(const Mesh& mesh) {
     return edges;
 }
 
-void EdgeSmoother::AddLine(const View& view, Vec2 depths, Vec4 from, Vec4 to) {
+void EdgeSmoother::AddLine(const View& view, Vec2 depths, Vec4 from, Vec4 to,
+                           const Culler* culler) {
     // Cut to the view here, where it is cheaper than in the driver and keeps the numbers small.
     Vec2 shown(0, 1);
     const auto keepWhereAboveZero = [&](float atFrom, float atTo) {
@@ -120,15 +123,17 @@ void EdgeSmoother::AddLine(const View& view, Vec2 depths, Vec4 from, Vec4 to) {
     if (shown.x >= shown.y) {
         return;
     }
+    const Vec4 clips[] = {Lerp(from, to, shown.x), Lerp(from, to, shown.y)};
     Vec3 ends[2];
     for (const int end : {0, 1}) {
-        const Vec4 clip = Lerp(from, to, shown[end]);
+        const Vec4 clip = clips[end];
         const float depth = std::max(0.0f, 1 - (1 - clip.z / clip.w) / 2 * (1 + Lift));
         ends[end] = {Vec2(clip) / clip.w, Lerp(depths.x, depths.y, depth) * 2 - 1};
     }
     const Vec2 start = (Vec2(ends[0]) + 1.0f) * view.size / 2.0f;
     const Vec2 run = Vec2(ends[1] - ends[0]) * view.size / 2.0f;
-    if (glm::dot(run, run) < ShortestLine * ShortestLine) {
+    if (glm::dot(run, run) < ShortestLine * ShortestLine ||
+        (culler && !culler->MayShowLine(clips[0], clips[1]))) {
         return;
     }
     const bool isLevel = std::abs(run.x) > std::abs(run.y);

@@ -1,10 +1,11 @@
-// Anti-aliasing. On a software renderer it costs a quarter of what multisampling does.
+// Anti-aliasing. On a software renderer it costs a third of what multisampling does.
 #pragma once
 
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/internal/culler.h"
 #include "engine/render/internal/gl.h"
 #include "engine/render/internal/view.h"
 #include "engine/render/model_renderer.h"
@@ -18,7 +19,8 @@ public:
     EdgeSmoother();
 
     /// Notes the edges that are long enough to show steps. `depths` is the range they are drawn in.
-    void Add(const View& view, Vec2 depths, const ModelRenderer& renderer);
+    /// Without a culler, nothing hides them.
+    void Add(const View& view, Vec2 depths, const ModelRenderer& renderer, const Culler* culler);
     /// Smooths the noted edges on the screen, and forgets them.
     void Draw(Vec2 screenSize);
 
@@ -40,7 +42,7 @@ private:
 
     /// The longest first.
     const std::vector<Edge>& EdgesOf(const Mesh& mesh);
-    void AddLine(const View& view, Vec2 depths, Vec4 from, Vec4 to);
+    void AddLine(const View& view, Vec2 depths, Vec4 from, Vec4 to, const Culler* culler);
 
     gl::Program _program;
     gl::Geometry _geometry;

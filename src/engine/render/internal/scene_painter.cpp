@@ -58,8 +58,12 @@ void ScenePainter::DrawOpaque(const View& view, const Visible& visible) {
     UseDepths(HandsDepths);
     _models.Draw(ForHands(view), visible.hands, ModelPainter::Faces::Opaque);
     UseDepths(WorldDepths);
+    // Walls and floors are few triangles and many pixels, and furniture is the reverse. A software
+    // renderer's threads fill in the one while this thread sets up the other.
+    _statics.DrawPatterned(view, visible.batches, _baked.patterns);
+    glFlush();
     _models.Draw(view, visible.unbaked, ModelPainter::Faces::Opaque);
-    _statics.Draw(view, _baked, visible.batches);
+    _statics.DrawPlain(view, visible.batches);
 
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -72,16 +76,17 @@ void ScenePainter::DrawOpaque(const View& view, const Visible& visible) {
 }
 
 void ScenePainter::SmoothEdges(const View& view, const Visible& visible) {
-    // The edges are picked out while the driver's threads fill the picture in.
+    // Each flush lets the driver's threads work while this one goes on.
     glFlush();
     for (const LitModel& model : visible.hands) {
-        _edges.Add(ForHands(view), HandsDepths, *model.renderer);
+        _edges.Add(ForHands(view), HandsDepths, *model.renderer, nullptr);
     }
     for (const ModelRenderer* renderer : visible.world) {
-        _edges.Add(view, WorldDepths, *renderer);
+        _edges.Add(view, WorldDepths, *renderer, &_culler);
     }
     UseDepths(AllDepths);
     _edges.Draw(view.size);
+    glFlush();
 }
 
 void ScenePainter::DrawBlended(const View& view, const Scenery& scenery, const Visible& visible) {
@@ -163,7 +168,7 @@ ScenePainter::Visible ScenePainter::FindVisible(const View& view, const Scenery&
         for (const BakedScene::Batch& batch : cache.batches) {
             if (batch.indexCount > 0 &&
                 (cache.batches.size() == 1 || _culler.MayShow(batch.bounds))) {
-                // Its size counts too, so that a room comes after the furniture in it.
+                // Its size counts too, so that a floor comes after the rug on it.
                 batches.emplace_back(
                     batch.bounds.DistanceTo(eye) + glm::length(batch.bounds.Size()) / 3, &batch);
             }

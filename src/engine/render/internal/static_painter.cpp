@@ -61,14 +61,6 @@ void main() {
     result = vec4(mix(lit, haze, clamp(lightAndHaze.z, 0.0, 1.0)), 1.0);
 })";
 
-void Begin(const gl::Program& program, const View& view) {
-    program.Use();
-    gl::Set(program.Uniform("worldToClip"), view.WorldToClip());
-    gl::Set(program.Uniform("brightest"), BrightestLight);
-    gl::Set(program.Uniform("haze"), Vec3(view.Haze()));
-    gl::Set(program.Uniform("hazePerMetre"), view.Haze().w);
-}
-
 }  // namespace
 
 StaticPainter::StaticPainter()
@@ -89,34 +81,39 @@ void StaticPainter::Upload(BakedScene& scene) {
         texels.data());
 }
 
-void StaticPainter::Draw(const View& view, const BakedScene& scene,
-                         std::span<const BakedScene::Batch* const> batches) const {
-    if (batches.empty()) {
-        return;
-    }
-    _geometry.Bind();
-    _lightmap->Bind();
-
-    // Mostly furniture, which stands in front of the patterned walls and floors.
+void StaticPainter::DrawPlain(const View& view, Batches batches) const {
     Begin(_plain, view);
     for (const BakedScene::Batch* batch : batches) {
         if (batch->pattern < 0) {
             gl::DrawTriangles(batch->firstIndex, batch->indexCount);
         }
     }
+}
 
+void StaticPainter::DrawPatterned(const View& view, Batches batches,
+                                  std::span<const Pattern> patterns) const {
     Begin(_patterned, view);
     const GLint seam = _patterned.Uniform("seam");
     const GLint style = _patterned.Uniform("style");
     for (const BakedScene::Batch* batch : batches) {
         if (batch->pattern >= 0) {
-            const Pattern& pattern = scene.patterns[batch->pattern];
+            const Pattern& pattern = patterns[batch->pattern];
             gl::Set(seam, pattern.seam / pattern.cell);
             gl::Set(style, Vec4(pattern.stagger, 1 - pattern.seamShade, pattern.variation,
                                 pattern.checker));
             gl::DrawTriangles(batch->firstIndex, batch->indexCount);
         }
     }
+}
+
+void StaticPainter::Begin(const gl::Program& program, const View& view) const {
+    _geometry.Bind();
+    _lightmap->Bind();
+    program.Use();
+    gl::Set(program.Uniform("worldToClip"), view.WorldToClip());
+    gl::Set(program.Uniform("brightest"), BrightestLight);
+    gl::Set(program.Uniform("haze"), Vec3(view.Haze()));
+    gl::Set(program.Uniform("hazePerMetre"), view.Haze().w);
 }
 
 }  // namespace nightlark

@@ -12,14 +12,18 @@ namespace nightlark {
 
 class StaticPainter {
 public:
+    using Batches = std::span<const BakedScene::Batch* const>;
+
     StaticPainter();
 
-    /// Takes the scene's vertices, indices and lightmap out of it.
+    /// Takes the scene's vertices, indices and lightmap out of it. It comes before any drawing.
     void Upload(BakedScene& scene);
-    void Draw(const View& view, const BakedScene& scene,
-              std::span<const BakedScene::Batch* const> batches) const;
+    void DrawPlain(const View& view, Batches batches) const;
+    void DrawPatterned(const View& view, Batches batches, std::span<const Pattern> patterns) const;
 
 private:
+    void Begin(const gl::Program& program, const View& view) const;
+
     gl::Program _plain;
     gl::Program _patterned;
     gl::Geometry _geometry;
