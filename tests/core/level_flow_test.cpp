@@ -1,0 +1,69 @@
+#include "core/flow/final_controller.h"
+#include "core/flow/player_initial_point.h"
+#include "gameplay/van/van_loot_zone.h"
+#include "support/theft_test.h"
+
+namespace nightlark {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LevelFlowTest : public TheftTest {
+protected:
+    const std::string van = "{template: Props/GetawayVan, position: [0, 0, 6]}";
+    const Vec3 cargo{0, 0.7f, 5};
+};
+
+TEST_F(LevelFlowTest, HalfOfTheLootSpawnersFillWithTheirOwnRarity) {
+    EnterHub();
+    Play("enter Cottage");
+
+    const auto& spawners = Service<IStaticDataService>().ForLevel("Cottage")->ItemSpawners;
+    const std::vector<PickableItem*> items = FindAllInScene<PickableItem>();
+    EXPECT_EQ(items.size(), spawners.size() / 2);
+    std::set<std::string> used;
+    for (const PickableItem* item : items) {
+        const auto spawner =
+            std::ranges::find(spawners, item->Owner().Parent()->Position(), &ItemSpawnerData::Position);
+        ASSERT_NE(spawner, spawners.end());
+        EXPECT_EQ(item->Rarity(), spawner->Rarity);
+        EXPECT_TRUE(used.insert(spawner->Id).second);
+    }
+}
+
+TEST_F(LevelFlowTest, AMissionCompletesOnceAndItsLootReplacesTheVans) {
+    EnterYard(van, R"("VanStoredItems": [{"Id": "old", "ItemStaticDataId": "wine"}])");
+    Spawn("vase", cargo);
+    PickableItem& broken = Spawn("cash", cargo + WorldRight * 0.5f);
+    Spawn("teapot", {5, 0, 0});
+    session.Run(0.5);
+    Destroy(broken.Owner());
+    Play("walk Exit\nawait text \"Total: $200\"");
+
+    auto& window = *FindInScene<FinalController>();
+    window.StartSelectedLevel();
+    window.StartSelectedLevel();
+    Play("await scene Hub\nwait 1");
+
+    EXPECT_THAT(TakeEvents("mission_completed"),
+                ElementsAre(HasSubstr(R"("stolen_items": 1, "total_items": 2, "stolen_value": 200)")));
+    EXPECT_EQ(Progress().GetTaskProgress("steal_5")->Value, 1);
+    const auto items = FindInScene<VanLootZone>()->Items();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0]->ItemStaticData()->Id(), "vase");
+    Play("expect near Homecoming 0.2");
+}
+
+TEST_F(LevelFlowTest, WithoutAVanTheMissionStillEndsAndTheStoredLootStays) {
+    EnterYard("", R"("VanStoredItems": [{"Id": "old", "ItemStaticDataId": "wine"}])");
+
+    FindInScene<FinalController>()->Open();
+    Play(R"(await text "Collected items: 0/0"
+            tap Leave
+            await scene Hub
+            expect saved VanStoredItems.0.Id = old)");
+}
+
+}  // namespace
+}  // namespace nightlark
