@@ -24,8 +24,8 @@ TEST_F(LevelFlowTest, HalfOfTheLootSpawnersFillWithTheirOwnRarity) {
     EXPECT_EQ(items.size(), spawners.size() / 2);
     std::set<std::string> used;
     for (const PickableItem* item : items) {
-        const auto spawner =
-            std::ranges::find(spawners, item->Owner().Parent()->Position(), &ItemSpawnerData::Position);
+        const auto spawner = std::ranges::find(spawners, item->Owner().Parent()->Position(),
+                                               &ItemSpawnerData::Position);
         ASSERT_NE(spawner, spawners.end());
         EXPECT_EQ(item->Rarity(), spawner->Rarity);
         EXPECT_TRUE(used.insert(spawner->Id).second);
@@ -46,8 +46,9 @@ TEST_F(LevelFlowTest, AMissionCompletesOnceAndItsLootReplacesTheVans) {
     window.StartSelectedLevel();
     Play("await scene Hub\nwait 1");
 
-    EXPECT_THAT(TakeEvents("mission_completed"),
-                ElementsAre(HasSubstr(R"("stolen_items": 1, "total_items": 2, "stolen_value": 200)")));
+    EXPECT_THAT(
+        TakeEvents("mission_completed"),
+        ElementsAre(HasSubstr(R"("stolen_items": 1, "total_items": 2, "stolen_value": 200)")));
     EXPECT_EQ(Progress().GetTaskProgress("steal_5")->Value, 1);
     const auto items = FindInScene<VanLootZone>()->Items();
     ASSERT_EQ(items.size(), 1);

@@ -1,4 +1,5 @@
 #include <limits>
+
 #include "core/flow/game_bootstrapper.h"
 #include "core/progress/data_extensions.h"
 #include "core/progress/persistent_progress_service.h"
@@ -28,20 +29,22 @@ TEST(ProgressTest, ARecordIsWrittenBackExactlyAsItWasRead) {
 }
 
 TEST(ProgressTest, UnknownKeysAreDroppedAndMissingOnesKeepTheirDefaults) {
-    const auto progress = DataExtensions::ToDeserealized(R"({"_money":1e2,"Pets":[1],"Inventory":null})");
+    const auto progress =
+        DataExtensions::ToDeserealized(R"({"_money":1e2,"Pets":[1],"Inventory":null})");
     ASSERT_TRUE(progress);
-    EXPECT_EQ(DataExtensions::ToJson(*progress),
-              R"({"_money":100,"_specialItems":[],)"
-              R"("Inventory":{"HandItemId":"","HeavyItemId":"","SlotItemIds":[]},"WorldItems":[],)"
-              R"("VanStoredItems":[],"DisplaySlots":[],"Tasks":[],"UnlockedDoorIds":[],"OpenedChestIds":[],)"
-              R"("Tutorial":{"SavedStepId":"","IsCompleted":false,"LockpickBought":false}})");
+    EXPECT_EQ(
+        DataExtensions::ToJson(*progress),
+        R"({"_money":100,"_specialItems":[],)"
+        R"("Inventory":{"HandItemId":"","HeavyItemId":"","SlotItemIds":[]},"WorldItems":[],)"
+        R"("VanStoredItems":[],"DisplaySlots":[],"Tasks":[],"UnlockedDoorIds":[],"OpenedChestIds":[],)"
+        R"("Tutorial":{"SavedStepId":"","IsCompleted":false,"LockpickBought":false}})");
 }
 
 TEST(ProgressTest, ATextThatIsNoRecordIsRefused) {
     for (const char* text :
-         {"{", "[]", R"({"_money":"1"})", R"({"_money":-1})", R"({"_money":1.5})", R"({"_money":3e9})",
-          R"({"_specialItems":[{"Type":5}]})", R"({"Tasks":{}})", R"({"Tutorial":{"IsCompleted":1}})",
-          R"({"WorldItems":[{"Position":{"X":1e99}}]})"}) {
+         {"{", "[]", R"({"_money":"1"})", R"({"_money":-1})", R"({"_money":1.5})",
+          R"({"_money":3e9})", R"({"_specialItems":[{"Type":5}]})", R"({"Tasks":{}})",
+          R"({"Tutorial":{"IsCompleted":1}})", R"({"WorldItems":[{"Position":{"X":1e99}}]})"}) {
         EXPECT_FALSE(DataExtensions::ToDeserealized(text)) << text;
     }
 }

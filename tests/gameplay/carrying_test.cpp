@@ -59,7 +59,9 @@ TEST_F(CarryingTest, PocketsNeverSwapAndAHeavyItemLocksThem) {
 }
 
 TEST_F(CarryingTest, ASelectedToolKeepsTheHandsFromTakingAndDropping) {
-    EnterYard("", R"("_specialItems": [{"Type": 0, "Count": 1}], "Inventory": {"SlotItemIds": ["vase"]})");
+    EnterYard(
+        "",
+        R"("_specialItems": [{"Type": 0, "Count": 1}], "Inventory": {"SlotItemIds": ["vase"]})");
     Hero().Require<SpecialItemInventory>().SelectSlot(0);
     EXPECT_FALSE(Hands().StartPickUp(Spawn("cash", {})));
 
@@ -154,7 +156,7 @@ TEST_F(CarryingTest, AShelfKeepsItsItemFromFullHands) {
 
 TEST_F(CarryingTest, ACheckpointSavesOnce) {
     EnterYard(R"({name: Checkpoint, position: [0, 1, 3], layer: PlayerTrigger,
-                  components: {BoxCollider: {isTrigger: true}, SaveTrigger: {}}})");
+                  components: {BoxCollider: {size: 1, isTrigger: true}, SaveTrigger: {}}})");
     Take("vase");
     Play("hold W 1.5\ntap Drop\nhold S 1.5\nexpect saved Inventory.HandItemId = vase");
 }

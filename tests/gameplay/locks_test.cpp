@@ -16,8 +16,9 @@ class LocksTest : public TheftTest {
 protected:
     /// A locked door in reach, with two lockpicks of these keys selected and a jammer beside them.
     void FaceLockedDoor(const std::string& lockpickKeys) {
-        EnterYard("{template: Props/LockedDoor, position: [0, 0, 2]}",
-                  R"("_money": 500, "_specialItems": [{"Type": 0, "Count": 2}, {"Type": 3, "Count": 1}])");
+        EnterYard(
+            "{template: Props/LockedDoor, position: [0, 0, 2]}",
+            R"("_money": 500, "_specialItems": [{"Type": 0, "Count": 2}, {"Type": 3, "Count": 1}])");
         Content::Current().Provide("Pick", "{kind: SpecialItemStaticData, " + lockpickKeys + "}");
         Tools().SetItemCount(&Content::Current().Load<SpecialItemStaticData>("Pick"), 2);
         Tools().SelectSlot(0);
@@ -54,8 +55,9 @@ TEST_F(LocksTest, APickedLockOpensCountsAndKeepsTheLockpick) {
     EXPECT_TRUE(TheDoor().IsOpen());
     EXPECT_FALSE(Tools().HasActiveItem());
     EXPECT_EQ(Tools().GetSlot(0)->Count(), 2);
-    EXPECT_THAT(TakeEvents(), ElementsAre(HasSubstr("lockpick_started"), HasSubstr("already_running"),
-                                          HasSubstr("lockpick_success"), HasSubstr("special_item_used")));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(HasSubstr("lockpick_started"), HasSubstr("already_running"),
+                            HasSubstr("lockpick_success"), HasSubstr("special_item_used")));
 }
 
 TEST_F(LocksTest, BadLuckBreaksLockpicksOneByOneAndAPurchaseBringsNoneBack) {
@@ -108,18 +110,12 @@ TEST_F(LocksTest, AnAttemptEndsWithItsTargetAndLeavesABusyBarAlone) {
 
 TEST_F(LocksTest, ChangingToolInTheLastFrameUsesUpTheLockpickNotTheNewTool) {
     FaceLockedDoor("successChance: 0, useDuration: 0.5");
-    // This routine is older than the attempt's, so its last step comes between the bar's and that.
-    struct Switcher : Component {
-        void Update() override {
-            if (Runner().IsRunning() && (elapsed += Time::Delta()) > 0.5f) {
-                Tools().SelectSlot(1);
-            }
-        }
-        float elapsed = 0;
-    };
-    CreateObject("switcher").Add<Switcher>();
+    Play("act");
+    ASSERT_TRUE(session.RunUntil([] { return !Runner().IsRunning(); }, 1));
+    Play("expect no event lockpick_failed");
 
-    Play("act\nawait event lockpick_failed with reason chance_failed within 1");
+    Tools().SelectSlot(1);
+    Play("await event lockpick_failed with reason chance_failed within 0.1");
 
     EXPECT_EQ(Tools().ActiveSlotIndex(), 1);
     EXPECT_EQ(Tools().GetSlot(0)->Count(), 1);
@@ -132,7 +128,8 @@ TEST_F(LocksTest, TheJammerIsKeptWhenItMeetsNothingToJam) {
 
     Play("act");
 
-    EXPECT_THAT(TakeEvents("special_item_use"), ElementsAre(HasSubstr("wrong_target"), HasSubstr("\"use_failed")));
+    EXPECT_THAT(TakeEvents("special_item_use"),
+                ElementsAre(HasSubstr("wrong_target"), HasSubstr("\"use_failed")));
     EXPECT_EQ(Tools().ActiveItemCount(), 1);
 }
 
@@ -144,7 +141,9 @@ TEST_F(LocksTest, AChestShootsWhatItsLevelHasAndStaysGoneWhenItIsSaved) {
     Content::Current().Load<LevelStaticData>("StaticData/Levels/Yard").Items = {
         Service<IStaticDataService>().ForItem("teapot")};
 
-    Play("use LootChest\nexpect saved OpenedChestIds.0 = box\nexpect no object PickableItem\nwait 2");
+    Play(
+        "use LootChest\nexpect saved OpenedChestIds.0 = box\nexpect no object PickableItem\nwait "
+        "2");
     EXPECT_EQ(FindAllInScene<PickableItem>().size(), 2);
     EXPECT_FALSE(FindInScene<LootChest>(Inactive::Include));
 
@@ -158,7 +157,8 @@ TEST_F(LocksTest, AChestInASceneWithoutALevelRecordDropsNothing) {
 
     FindInScene<LootChest>()->Open();
 
-    EXPECT_THAT([&] { session.Run(1); }, testing::ThrowsMessage<playtest::Failure>(HasSubstr("no level record")));
+    EXPECT_THAT([&] { session.Run(1); },
+                testing::ThrowsMessage<playtest::Failure>(HasSubstr("no level record")));
     Play("wait 2\nexpect no object PickableItem");
 }
 

@@ -12,7 +12,9 @@ protected:
     BodyTest() { EnterYard(""); }
 
     static FirstPersonController& Body() { return Hero().Require<FirstPersonController>(); }
-    static float Pitch() { return DeltaAngle(0, ToEuler(Camera::Main()->Owner().LocalRotation()).x); }
+    static float Pitch() {
+        return DeltaAngle(0, ToEuler(Camera::Main()->Owner().LocalRotation()).x);
+    }
 };
 
 TEST_F(BodyTest, WalksAtItsSpeedAndSlowerUnderAHeavyItem) {
@@ -43,7 +45,8 @@ TEST_F(BodyTest, HalfAScreensSwipeTurnsTheViewAndThePitchHasALimit) {
 TEST_F(BodyTest, TheFirstTakeoverToEndFreesTheBodyAndEachCallsBack) {
     std::string ended;
     Body().ControllPlayer(3, [&] { ended += "long "; }, {.look = WorldRight, .tilt = 20});
-    Body().ControllMovement(1, [&] { ended += "short "; }, Vec3(0, 0, 2));
+    Body().ControllMovement(
+        1, [&] { ended += "short "; }, Vec3(0, 0, 2));
     Play("hold A 0.9");
     EXPECT_NEAR(glm::distance(Hero().Position(), Vec3(0, 0, 2)), 0, 0.05);
     EXPECT_NEAR(Hero().Forward().x, 1, 0.01);
@@ -53,7 +56,8 @@ TEST_F(BodyTest, TheFirstTakeoverToEndFreesTheBodyAndEachCallsBack) {
     EXPECT_EQ(ended, "short ");
     EXPECT_NEAR(Hero().Position().x, 4, 0.1);
 
-    Body().ControllMovement(5, [&] { ended += "stopped "; }, {}, [] { return true; });
+    Body().ControllMovement(
+        5, [&] { ended += "stopped "; }, {}, [] { return true; });
     session.Run(1);
     EXPECT_EQ(ended, "short stopped long ");
 }

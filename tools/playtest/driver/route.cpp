@@ -15,7 +15,12 @@ constexpr float DoorReach = 1.3f;  // metres
 
 bool IsInPlainView(Vec3 eye, Vec3 middle, const Target& target) {
     const auto hit = Physics::CastRay({eye, Normalized(middle - eye)}, glm::distance(eye, middle));
-    return !hit || (target.object && hit->collider->Owner().IsUnder(*target.object));
+    if (!hit || !target.object) {
+        return !hit;
+    }
+    // An item is named by its model, and its collider is on the object above that.
+    const Object& struck = hit->collider->Owner();
+    return struck.IsUnder(*target.object) || &struck == target.object->Parent();
 }
 
 bool PassesThrough(const NavigationPath& path, const Target& target) {

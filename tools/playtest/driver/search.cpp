@@ -52,12 +52,13 @@ std::optional<int> LevelsTo(const Object& control, std::string_view text) {
 
 }  // namespace
 
-std::vector<Object*> ObjectsNamed(std::string_view name) {
+std::vector<Object*> ObjectsNamed(std::string_view name, Inactive inactive) {
     std::vector<Object*> found;
     for (const Object* root : World::Current().Roots()) {
-        std::ranges::copy_if(root->Subtree(), std::back_inserter(found), [&](const Object* one) {
-            return one->IsActive() && Matches(*one, name);
-        });
+        std::ranges::copy_if(
+            root->Subtree(inactive), std::back_inserter(found), [&](const Object* one) {
+                return (one->IsActive() || inactive == Inactive::Include) && Matches(*one, name);
+            });
     }
     return found;
 }

@@ -13,8 +13,8 @@
 
 namespace nightlark::playtest {
 
-/// The active objects of that name, oldest first.
-std::vector<Object*> ObjectsNamed(std::string_view name);
+/// The objects of that name, oldest first.
+std::vector<Object*> ObjectsNamed(std::string_view name, Inactive inactive = Inactive::Skip);
 
 /// The visible controls of that name; without any, those that show this very text. With `beside`,
 /// only the one that is the closest relative of a text that holds it, such as a row's own button.

@@ -139,6 +139,14 @@ Condition ObjectActive(Words& words) {
             [=](Session&) { return fmt::format("{} are active", ObjectsNamed(name).size()); }};
 }
 
+Condition Counted(Words& words) {
+    const std::string name = words.Take("an object");
+    const auto count = [=] { return ObjectsNamed(name, Inactive::Include).size(); };
+    return {
+        [=, wanted = words.TakeNumber("a number")](Session&) { return float(count()) == wanted; },
+        [=](Session&) { return fmt::format("there are {}", count()); }};
+}
+
 Condition Near(Words& words) {
     const auto distance = [name = words.Take("a target")](Session& session) {
         Pilot pilot(session);
@@ -175,8 +183,9 @@ Condition GuardIn(Words& words) {
 
 Condition ReadCondition(Words& words) {
     static const std::map<std::string, Condition (*)(Words&)> Kinds{
-        {"text", TextShown}, {"control", ControlShown}, {"scene", SceneOpen}, {"event", Reported},
-        {"saved", Saved},    {"object", ObjectActive},  {"near", Near},       {"guard", GuardIn}};
+        {"text", TextShown}, {"control", ControlShown}, {"scene", SceneOpen},
+        {"event", Reported}, {"saved", Saved},          {"object", ObjectActive},
+        {"near", Near},      {"guard", GuardIn},        {"count", Counted}};
 
     if (words.Accept("no") || words.Accept("not")) {
         const Condition opposite = ReadCondition(words);
