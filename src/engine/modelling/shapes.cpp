@@ -26,7 +26,7 @@ bool IsEar(const std::vector<Vec2>& outline, Vec2 a, Vec2 b, Vec2 c) {
 
 bool IsConvex(const std::vector<Vec2>& outline) {
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 corner = outline[(i + 1) % outline.size()];
+        const Vec2& corner = outline[(i + 1) % outline.size()];
         if (Cross(corner - outline[i], outline[(i + 2) % outline.size()] - corner) < 0) {
             return false;
         }
@@ -70,8 +70,8 @@ Mesh MakeBox(Vec3 size, const Paint& paint, float bevel, Vec2 taper) {
         const int next = (axis + 1) % 3;
         const glm::mat3 axes(1);
         for (const Vec3& out : {axes[axis], -axes[axis]}) {
-            const Vec3 u = axes[next];
-            const Vec3 v = axes[(axis + 2) % 3];
+            const Vec3& u = axes[next];
+            const Vec3& v = axes[(axis + 2) % 3];
             mesh.Add({corner(out - u - v, axis), corner(out + u - v, axis),
                       corner(out + u + v, axis), corner(out - u + v, axis)},
                      out, paint);
@@ -103,8 +103,8 @@ Mesh MakeLathe(std::span<const Vec2> profile, int sides, const Paint& paint) {
 
     Mesh mesh;
     for (std::size_t i = 1; i < profile.size(); ++i) {
-        const Vec2 from = profile[i - 1];
-        const Vec2 to = profile[i];
+        const Vec2& from = profile[i - 1];
+        const Vec2& to = profile[i];
         for (int step = 0; step < sides; ++step) {
             mesh.Add({at(from, step), at(from, step + 1), at(to, step + 1), at(to, step)},
                      at({to.y - from.y, from.x - to.x}, step), paint);

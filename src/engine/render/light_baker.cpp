@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 
 #include "engine/modelling/hasher.h"
 #include "engine/render/internal/baked_scene.h"
@@ -53,10 +52,11 @@ public:
     Packer(BakedScene& scene, std::span<const Chart> charts, const Lighting& lighting)
         : _scene(scene) {
         std::vector<const Chart*> shown;
-        for (const Chart& chart : charts) {
-            if (!lighting.IsHidden(chart)) {
-                shown.push_back(&chart);
-                _chartsOfMesh[chart.mesh][PatternIndex(chart.Paint().surface)].push_back(&chart);
+        // Details are written after what they lie on. Drawn first, they save shading it.
+        for (auto chart = charts.rbegin(); chart != charts.rend(); ++chart) {
+            if (!lighting.IsHidden(*chart)) {
+                shown.push_back(&*chart);
+                _chartsOfMesh[chart->mesh][PatternIndex(chart->Paint().surface)].push_back(&*chart);
             }
         }
         FillLightmap(std::move(shown), lighting);
@@ -70,8 +70,7 @@ public:
         }
         for (const auto& [pattern, charts] : byPattern) {
             BakedScene::Batch batch{.key = key, .firstIndex = IndexCount(), .pattern = pattern};
-            // Details are written after what they lie on. Drawn first, they save shading it.
-            for (const Chart* chart : charts | std::views::reverse) {
+            for (const Chart* chart : charts) {
                 for (const Face& face : chart->faces) {
                     AddFace(*chart, face, batch.bounds);
                 }

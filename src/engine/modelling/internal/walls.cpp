@@ -28,7 +28,9 @@ struct Line {
     void Align(Site& site, float side) const {
         site.SetAxes(At(0), At(1) - At(0), At(0, side) - At(0));
     }
-    auto operator<=>(const Line&) const = default;
+    bool operator<(const Line& other) const {
+        return std::pair(axis, offset) < std::pair(other.axis, other.offset);
+    }
 };
 
 struct Stretch {

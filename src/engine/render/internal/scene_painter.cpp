@@ -128,8 +128,11 @@ ModelRenderer::Cache& ScenePainter::Refreshed(const ModelRenderer& renderer) con
         cache.bounds = renderer.WorldBounds();
         cache.light.reset();
         if (renderer.Owner().IsStatic()) {
-            cache.batches = std::ranges::equal_range(_baked.batches, BakedScene::KeyOf(renderer),
-                                                     {}, &BakedScene::Batch::key);
+            const auto [first, end] =
+                std::equal_range(_baked.batches.begin(), _baked.batches.end(),
+                                 BakedScene::Batch{BakedScene::KeyOf(renderer)},
+                                 [](const auto& a, const auto& b) { return a.key < b.key; });
+            cache.batches = {first, end};
         }
     }
     return cache;
