@@ -27,10 +27,16 @@ Vec3 LongestEdge(std::span<const Vec3> corners) {
     return longest;
 }
 
-float SpacingFor(const Mesh& mesh, std::span<const Lamp> lamps) {
+float SpacingFor(const Mesh& mesh, std::span<const Face> sheet, std::span<const Lamp> lamps) {
+    Bounds bounds;
+    for (const Face& face : sheet) {
+        for (const Vec3& corner : mesh.Corners(face)) {
+            bounds.Include(corner);
+        }
+    }
     float nearest = lamps.empty() ? 0 : INFINITY;
     for (const Lamp& lamp : lamps) {
-        nearest = std::min(nearest, mesh.Bounds().DistanceTo(lamp.position));
+        nearest = std::min(nearest, bounds.DistanceTo(lamp.position));
     }
     return FinestSpacing * std::max(1.0f, std::pow(nearest / FinestReach, 1.5f));
 }
@@ -97,12 +103,12 @@ std::vector<Chart> MakeCharts(std::span<const Mesh> worldMeshes, std::span<const
     std::vector<Chart> charts;
     std::size_t sampleCount = 0;
     for (const Mesh& mesh : worldMeshes) {
-        const float spacing = SpacingFor(mesh, lamps);
         for (auto first = mesh.Faces().begin(); first != mesh.Faces().end();) {
             const auto end = std::find_if_not(first + 1, mesh.Faces().end(),
                                               [](const Face& face) { return face.continuesSheet; });
             if (!first->paint.IsTransparent()) {
-                Chart& chart = charts.emplace_back(mesh, std::span(first, end), spacing);
+                const std::span sheet(first, end);
+                Chart& chart = charts.emplace_back(mesh, sheet, SpacingFor(mesh, sheet, lamps));
                 chart.firstSample = sampleCount;
                 sampleCount += chart.SampleCount();
             }
