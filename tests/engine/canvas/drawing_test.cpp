@@ -43,6 +43,21 @@ TEST_F(CanvasDrawingTest, ShapesAreRoundedFilledFadedAndClipped) {
     EXPECT_EQ(Red(picture, 650, 90), 255);
 }
 
+TEST_F(CanvasDrawingTest, PanelsHideOnlyWhatTheyReallyCover) {
+    BuildCanvas(R"(
+  - components: {Image: {color: black}}
+  - components: {Image: {shade: black}}
+  - components: {UiRect: {size: 400}, Image: {color: black, fillAmount: 0.5, clipsChildren: true}}
+    children: [{components: {UiRect: {size: 600}, Image: {color: black}}}]
+)");
+    const Bitmap picture = Screenshot();
+    EXPECT_EQ(Red(picture, 639, 540), 0);
+    for (const int x : {439, 640, 900}) {
+        EXPECT_NEAR(Red(picture, x, 540), 191, 2) << x;
+    }
+    EXPECT_NEAR(Red(picture, 600, 600), 212, 2);
+}
+
 TEST_F(CanvasDrawingTest, TheCutoutShaderLeavesItsHoleClear) {
     const Object& canvas = BuildOverBlack("  - {name: Dim, components: {Image: {shader: Cutout}}}");
     canvas.FindChild("Dim")->Require<Image>().Material().parameters = {

@@ -19,10 +19,6 @@ Vec4 Premultiplied(Color color) {
     return glm::clamp(Vec4(color.r, color.g, color.b, 1), 0.0f, 1.0f) * Clamp01(color.a);
 }
 
-Rect Between(Vec2 min, Vec2 max) {
-    return {min, max - min};
-}
-
 int HalfOfShorterSide(Rect area) {
     return static_cast<int>(std::min(area.size.x, area.size.y) / 2);
 }
@@ -81,12 +77,9 @@ void Brush::DrawAroundHole(Rect area, Rect hole, float radius, float softness) {
     CropTo(area);
     AddSlices(inner, corner, Middle::Skip);
 
-    const Rect outer = *_crop;
-    const Rect done = Grown(inner, static_cast<float>(corner.Outside()));
-    AddFlat(Between(outer.min, {outer.Max().x, done.min.y}));
-    AddFlat(Between({outer.min.x, done.Max().y}, outer.Max()));
-    AddFlat(Between({outer.min.x, done.min.y}, {done.min.x, done.Max().y}));
-    AddFlat(Between({done.Max().x, done.min.y}, {outer.Max().x, done.Max().y}));
+    for (const Rect& rest : Around(Grown(inner, static_cast<float>(corner.Outside())), *_crop)) {
+        AddFlat(rest);
+    }
 }
 
 void Brush::AddSlices(Rect area, Corner corner, Middle middle) {

@@ -54,4 +54,9 @@ Rect Intersection(Rect a, Rect b) {
     return {min, glm::max(glm::min(a.Max(), b.Max()) - min, Vec2(0))};
 }
 
+std::array<Rect, 4> Around(Rect hole, Rect whole) {
+    return {Between(whole.min, {whole.Max().x, hole.min.y}), Between({whole.min.x, hole.Max().y}, whole.Max()),
+            Between({whole.min.x, hole.min.y}, {hole.min.x, hole.Max().y}), Between({hole.Max().x, hole.min.y}, {whole.Max().x, hole.Max().y})};
+}
+
 }  // namespace nightlark

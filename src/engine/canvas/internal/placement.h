@@ -1,6 +1,8 @@
 // The geometry of the interface tree: where each object's rectangle ends up on the screen.
 #pragma once
 
+#include <array>
+
 #include "engine/canvas/ui_rect.h"
 
 namespace nightlark {
@@ -29,6 +31,13 @@ struct Placement {
 
 /// Of no size when the two do not meet.
 Rect Intersection(Rect a, Rect b);
+
+/// What is left of `whole` below, above, left and right of `hole`.
+std::array<Rect, 4> Around(Rect hole, Rect whole);
+
+inline Rect Between(Vec2 min, Vec2 max) {
+    return {min, max - min};
+}
 
 inline bool HasArea(Rect rect) {
     return rect.size.x > 0 && rect.size.y > 0;
