@@ -1,7 +1,6 @@
 #include "engine/canvas/internal/brush.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/canvas/canvas.h"
 
@@ -11,7 +10,7 @@ namespace {
 using Fill = DrawList::Fill;
 
 /// Square pixels from which skipping the mask pays for starting a new batch.
-constexpr float LargeArea = 12000;
+constexpr float LargeArea = 5000;
 constexpr int StepsAroundCorner = 6;
 constexpr float LargestGlyph = 600;  // pixels to the em
 
@@ -37,6 +36,7 @@ Brush::Brush(DrawList& list, MaskAtlas& atlas, const Placement& placement, Rect 
         1e-4f) {
         _placement.origin = glm::round(placement.origin);
         _snap = placement.origin - _placement.origin;
+        _maskFill = Fill::AlignedMask;
     }
     _placement.rect = ToPixels(placement.rect);
 }
@@ -87,25 +87,35 @@ void Brush::AddSlices(Rect area, Corner corner, Middle middle) {
     if (!HasArea(cell)) {
         return;
     }
+    // Reading the mask is what costs, so along the sides it is read no deeper than it changes.
     const auto outside = static_cast<float>(corner.Outside());
-    const Vec2 inside = glm::min(Vec2(static_cast<float>(corner.Inside())), area.size * 0.5f);
-    const std::array cuts{area.min - outside, area.min + inside, area.Max() - inside,
-                          area.Max() + outside};
-    const Vec2 innermost = cell.min + outside + inside;
-    const std::array texels{cell.min, innermost, innermost, cell.min};
+    const Vec2 reach = glm::min(Vec2(static_cast<float>(corner.Inside())), area.size * 0.5f);
+    const Vec2 side = glm::min(Vec2(static_cast<float>(corner.SideDepth())), reach);
+    const Vec2 edge = cell.min + outside;
+    const Rect outer = Grown(area, outside);
+    const Rect straight = Between(area.min + reach, area.Max() - reach);
+    const Rect solid = Between(area.min + side, area.Max() - side);
 
-    const Rect centre = Between(cuts[1], cuts[2]);
-    const bool isCentreFlat = centre.size.x * centre.size.y > LargeArea;
-    if (middle == Middle::Draw && isCentreFlat) {
-        AddFlat(centre);
-    }
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) {
-            if (x != 1 || y != 1 || (middle == Middle::Draw && !isCentreFlat)) {
-                AddQuad(Fill::Mask, Between({cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}),
-                        {texels[x].x, texels[y].y}, {texels[x + 1].x, texels[y + 1].y});
-            }
+    if (middle == Middle::Draw) {
+        const bool isFlat = solid.size.x * solid.size.y > LargeArea;
+        const Rect column{{straight.min.x, solid.min.y}, {straight.size.x, solid.size.y}};
+        const Vec2 wing{reach.x - side.x, straight.size.y};
+        for (const Rect& part : {column, Rect{{solid.min.x, straight.min.y}, wing}, Rect{{straight.Max().x, straight.min.y}, wing}}) {
+            isFlat ? AddFlat(part) : AddQuad(_maskFill, part, edge + reach, edge + reach);
         }
+    }
+
+    // Each piece is given for the bottom left, and mirrored.
+    const auto add = [&](Rect piece, Vec2 from, Vec2 to, glm::bvec2 mirrors) {
+        const Vec2 min = glm::mix(piece.min, 2.0f * area.Center() - piece.Max(), mirrors);
+        AddQuad(_maskFill, {min, piece.size}, glm::mix(from, to, mirrors), glm::mix(to, from, mirrors));
+    };
+    const Vec2 inmost = edge + reach;
+    for (const bool far : {false, true}) {
+        add(Between(outer.min, straight.min), cell.min, inmost, {far, false});
+        add(Between(outer.min, straight.min), cell.min, inmost, {far, true});
+        add(Between({outer.min.x, straight.min.y}, {solid.min.x, straight.Max().y}), {cell.min.x, inmost.y}, {edge.x + side.x, inmost.y}, {far, false});
+        add(Between({straight.min.x, outer.min.y}, {straight.Max().x, solid.min.y}), {inmost.x, cell.min.y}, {inmost.x, edge.y + side.y}, {false, far});
     }
 }
 
@@ -152,7 +162,7 @@ void Brush::DrawGlyph(const TextLayout::Placed& glyph, Vec2 origin, bool asShado
                                                         static_cast<int>(std::lround(size * 4)),
                                                         shift, glyph.isItalic, asShadow});
     const Rect& texels = cell.texels;
-    AddQuad(Fill::Mask, {whole + cell.corner - Vec2(0, texels.size.y), texels.size},
+    AddQuad(_maskFill, {whole + cell.corner - Vec2(0, texels.size.y), texels.size},
             {texels.min.x, texels.Max().y}, {texels.Max().x, texels.min.y});
 }
 

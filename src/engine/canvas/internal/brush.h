@@ -44,6 +44,7 @@ private:
     float _scale;          // pixels to a unit
     Placement _placement;  // in pixels
     Vec2 _snap;            // what was rounded off the origin
+    DrawList::Fill _maskFill = DrawList::Fill::Mask;
     Rect _clip;
     std::optional<Rect> _crop;
     Vec4 _top;  // premultiplied, like the bottom

@@ -19,6 +19,8 @@ struct Corner {
     /// How far its mask reaches outside and inside the shape's edge.
     int Outside() const { return blur + 1; }
     int Inside() const { return std::max(radius, border) + blur + 1; }
+    /// Along a straight side, nothing changes beyond this depth.
+    int SideDepth() const { return border + blur + 1; }
 
     auto operator<=>(const Corner&) const = default;
 };

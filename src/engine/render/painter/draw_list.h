@@ -29,7 +29,13 @@ struct DrawList {
     };
 
     /// From the cheapest to the dearest.
-    enum class Fill { Opaque, Translucent, Mask, Picture };
+    enum class Fill {
+        Opaque,
+        Translucent,
+        AlignedMask,  ///< Its texels lie on the screen's pixels, so it needs no filtering.
+        Mask,
+        Picture,
+    };
 
     struct Paint {
         Fill fill = Fill::Mask;

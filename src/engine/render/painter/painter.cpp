@@ -181,7 +181,14 @@ void Painter::Apply(const DrawList::Paint& paint) {
         return;
     }
     glUseProgram(_texturedProgram);
-    glBindTexture(GL_TEXTURE_2D, paint.fill == Mask ? _maskTexture : TextureOf(*paint.picture));
+    if (paint.fill == Picture) {
+        glBindTexture(GL_TEXTURE_2D, TextureOf(*paint.picture));
+        return;
+    }
+    const GLint filter = paint.fill == AlignedMask ? GL_NEAREST : GL_LINEAR;
+    glBindTexture(GL_TEXTURE_2D, _maskTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 }  // namespace nightlark
