@@ -43,7 +43,7 @@ TEST_F(CanvasDrawingTest, ShapesAreRoundedFilledFadedAndClipped) {
     EXPECT_EQ(Red(picture, 650, 90), 255);
 }
 
-TEST_F(CanvasDrawingTest, PanelsHideOnlyWhatTheyReallyCover) {
+TEST_F(CanvasDrawingTest, AShadeRunsFromTopToBottomAndPanelsCoverOnlyTheirClip) {
     BuildCanvas(R"(
   - components: {Image: {color: black}}
   - components: {Image: {shade: black}}

@@ -100,7 +100,8 @@ void Brush::AddSlices(Rect area, Corner corner, Middle middle) {
         const bool isFlat = solid.size.x * solid.size.y > LargeArea;
         const Rect column{{straight.min.x, solid.min.y}, {straight.size.x, solid.size.y}};
         const Vec2 wing{reach.x - side.x, straight.size.y};
-        for (const Rect& part : {column, Rect{{solid.min.x, straight.min.y}, wing}, Rect{{straight.Max().x, straight.min.y}, wing}}) {
+        for (const Rect& part : {column, Rect{{solid.min.x, straight.min.y}, wing},
+                                 Rect{{straight.Max().x, straight.min.y}, wing}}) {
             isFlat ? AddFlat(part) : AddQuad(_maskFill, part, edge + reach, edge + reach);
         }
     }
@@ -108,14 +109,17 @@ void Brush::AddSlices(Rect area, Corner corner, Middle middle) {
     // Each piece is given for the bottom left, and mirrored.
     const auto add = [&](Rect piece, Vec2 from, Vec2 to, glm::bvec2 mirrors) {
         const Vec2 min = glm::mix(piece.min, 2.0f * area.Center() - piece.Max(), mirrors);
-        AddQuad(_maskFill, {min, piece.size}, glm::mix(from, to, mirrors), glm::mix(to, from, mirrors));
+        AddQuad(_maskFill, {min, piece.size}, glm::mix(from, to, mirrors),
+                glm::mix(to, from, mirrors));
     };
     const Vec2 inmost = edge + reach;
     for (const bool far : {false, true}) {
         add(Between(outer.min, straight.min), cell.min, inmost, {far, false});
         add(Between(outer.min, straight.min), cell.min, inmost, {far, true});
-        add(Between({outer.min.x, straight.min.y}, {solid.min.x, straight.Max().y}), {cell.min.x, inmost.y}, {edge.x + side.x, inmost.y}, {far, false});
-        add(Between({straight.min.x, outer.min.y}, {straight.Max().x, solid.min.y}), {inmost.x, cell.min.y}, {inmost.x, edge.y + side.y}, {false, far});
+        add(Between({outer.min.x, straight.min.y}, {solid.min.x, straight.Max().y}),
+            {cell.min.x, inmost.y}, {edge.x + side.x, inmost.y}, {far, false});
+        add(Between({straight.min.x, outer.min.y}, {straight.Max().x, solid.min.y}),
+            {inmost.x, cell.min.y}, {inmost.x, edge.y + side.y}, {false, far});
     }
 }
 

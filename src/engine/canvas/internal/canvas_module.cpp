@@ -2,7 +2,6 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/internal/node_drawing.h"
-#include "engine/canvas/internal/overdraw.h"
 #include "engine/device/input.h"
 
 namespace nightlark {
@@ -31,7 +30,6 @@ void CanvasModule::Draw() {
     if (_list.batches.empty()) {
         return;
     }
-    RemoveOverdraw(_list);
     if (!_painter) {
         _painter = std::make_unique<Painter>();
     }

@@ -55,8 +55,10 @@ Rect Intersection(Rect a, Rect b) {
 }
 
 std::array<Rect, 4> Around(Rect hole, Rect whole) {
-    return {Between(whole.min, {whole.Max().x, hole.min.y}), Between({whole.min.x, hole.Max().y}, whole.Max()),
-            Between({whole.min.x, hole.min.y}, {hole.min.x, hole.Max().y}), Between({hole.Max().x, hole.min.y}, {whole.Max().x, hole.Max().y})};
+    return {Between(whole.min, {whole.Max().x, hole.min.y}),
+            Between({whole.min.x, hole.Max().y}, whole.Max()),
+            Between({whole.min.x, hole.min.y}, {hole.min.x, hole.Max().y}),
+            Between({hole.Max().x, hole.min.y}, {whole.Max().x, hole.Max().y})};
 }
 
 }  // namespace nightlark
