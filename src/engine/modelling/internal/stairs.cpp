@@ -51,7 +51,8 @@ void BuildRailing(Site& site, const FloorPlan& plan, Vec3 from, Vec3 to) {
         const Vec3 foot = Lerp(from, to, static_cast<float>(i) / gaps);
         const bool isPost = i == 0 || i == gaps;
         const Vec3 half = isPost ? Vec3(0.055f, 0.12f, 0.055f) : Vec3(0.018f, 0, 0.018f);
-        site.AddBox(foot - half - WorldUp * 0.1f, foot + up + half,
+        // Any deeper, and a post would show through the ceiling below.
+        site.AddBox(foot - Vec3(half.x, isPost ? 0.18f : 0.1f, half.z), foot + up + half,
                     isPost ? plan.handrails : plan.trim);
     }
 }
