@@ -1,10 +1,9 @@
 #include "check.h"
 
-#include <sstream>
-
-#include "engine/scene/template.h"
-#include "engine/scene/world.h"
-#include "workbench.h"
+#include "check/level_proofs.h"
+#include "check/records.h"
+#include "check/staged_tree.h"
+#include "driver/pilot.h"
 
 namespace nightlark::playtest {
 namespace {
@@ -12,40 +11,47 @@ namespace {
 void LoadAndBuild(const std::string& path) {
     const Asset& asset = Content::Current().Load(path);
     if (const auto* source = dynamic_cast<const Template*>(&asset)) {
-        Destroy(World::Current().Stage(source->Root()));
+        const StagedTree tree(source->Root());
     } else if (const auto* scene = dynamic_cast<const Scene*>(&asset)) {
-        Destroy(World::Current().Stage(scene->Root()));
+        const StagedTree tree(scene->Root());
     }
+}
+
+void EnterAndProve(Session& session, const LevelStaticData& level, Faults& faults) {
+    try {
+        Pilot(session).EnterLevel(level.LevelKey);
+    } catch (const Failure& failure) {
+        level.Fail(failure.what());
+    }
+    ProveOpenLevel(level, faults);
 }
 
 }  // namespace
 
-void Faults::Add(const std::string& fault) {
-    if (_seen.insert(fault).second) {
-        fmt::print(stderr, "{}\n", fault);
-    }
-}
-
-void Faults::Attempt(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const ContentError& error) {
-        std::istringstream lines(error.what());
-        for (std::string line; std::getline(lines, line);) {
-            Add(line);
-        }
-    }
-}
-
 bool Check(const Options& options) {
-    const Workbench workbench(options);
+    Session session(options);
+    session.ReplaceSave(R"({"Tutorial": {"IsCompleted": true}})");
     Faults faults;
+
+    // Each stage leans on the one before, whose faults it would only repeat.
     const std::vector<std::string> paths = Content::Current().List("");
     for (const std::string& path : paths) {
         faults.Attempt([&] { LoadAndBuild(path); });
     }
-    fmt::print("{} files, {} faults\n", paths.size(), faults.Count());
-    return faults.Count() == 0;
+    if (faults.All().empty()) {
+        CheckRecords(faults);
+    }
+    if (faults.All().empty()) {
+        for (const LevelStaticData* level : AllLevels()) {
+            faults.Attempt([&] { EnterAndProve(session, *level, faults); });
+        }
+    }
+
+    for (const std::string& fault : faults.All()) {
+        fmt::print(stderr, "{}\n", fault);
+    }
+    fmt::print("{} files, {} faults\n", paths.size(), faults.All().size());
+    return faults.All().empty();
 }
 
 }  // namespace nightlark::playtest

@@ -15,39 +15,39 @@
 namespace nightlark {
 
 LevelButton& UIFactory::CreateLevelButton(Object* parent) {
-    return Create<LevelButton>("UI/LevelButton", parent);
+    return Create<LevelButton>(LevelButtonPath, parent);
 }
 
 HubController& UIFactory::CreateHubController(Object* parent) {
-    return Create<HubController>("UI/HubController", parent);
+    return Create<HubController>(HubControllerPath, parent);
 }
 
 FinalController& UIFactory::CreateFinalController(Object* parent) {
-    return Create<FinalController>("UI/FinalScreen", parent);
+    return Create<FinalController>(FinalControllerPath, parent);
 }
 
 HubShopTasksWindow& UIFactory::CreateHubShopTasksWindow(Object* parent) {
-    return Create<HubShopTasksWindow>("UI/HubShopTasksWindow", parent);
+    return Create<HubShopTasksWindow>(HubShopTasksWindowPath, parent);
 }
 
 ShopItemView& UIFactory::CreateShopItemView(Object* parent) {
-    return Create<ShopItemView>("UI/ShopItemView", parent);
+    return Create<ShopItemView>(ShopItemViewPath, parent);
 }
 
 TaskItemView& UIFactory::CreateTaskItemView(Object* parent) {
-    return Create<TaskItemView>("UI/TaskItemView", parent);
+    return Create<TaskItemView>(TaskItemViewPath, parent);
 }
 
 ObjectiveTextView& UIFactory::CreateObjectiveTextView() {
-    return Create<ObjectiveTextView>("UI/ObjectiveCanvas", nullptr);
+    return Create<ObjectiveTextView>(ObjectiveTextViewPath, nullptr);
 }
 
 ReviveOfferWindow& UIFactory::CreateReviveOfferWindow(Object* parent) {
-    return Create<ReviveOfferWindow>("UI/ReviveOfferWindow", parent);
+    return Create<ReviveOfferWindow>(ReviveOfferWindowPath, parent);
 }
 
 RewardOfferWindow& UIFactory::CreateRewardOfferWindow(Object* parent) {
-    return Create<RewardOfferWindow>("UI/RewardOfferWindow", parent);
+    return Create<RewardOfferWindow>(RewardOfferWindowPath, parent);
 }
 
 template <class View>

@@ -32,6 +32,16 @@ public:
 
 class UIFactory final : public IUIFactory {
 public:
+    static constexpr const char* LevelButtonPath = "UI/LevelButton";
+    static constexpr const char* HubControllerPath = "UI/HubController";
+    static constexpr const char* FinalControllerPath = "UI/FinalScreen";
+    static constexpr const char* HubShopTasksWindowPath = "UI/HubShopTasksWindow";
+    static constexpr const char* ShopItemViewPath = "UI/ShopItemView";
+    static constexpr const char* TaskItemViewPath = "UI/TaskItemView";
+    static constexpr const char* ObjectiveTextViewPath = "UI/ObjectiveCanvas";
+    static constexpr const char* ReviveOfferWindowPath = "UI/ReviveOfferWindow";
+    static constexpr const char* RewardOfferWindowPath = "UI/RewardOfferWindow";
+
     explicit UIFactory(IAssetProvider& assetProvider) : _assetProvider(assetProvider) {}
 
     LevelButton& CreateLevelButton(Object* parent) override;

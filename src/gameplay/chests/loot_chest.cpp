@@ -139,15 +139,16 @@ void LootChest::ShootLoot() {
     }
 }
 
-void LootChest::Shoot(ItemStaticData& item) {
+Object& LootChest::Shoot(ItemStaticData& item) {
     const Object& muzzle = _spawnPoint ? *_spawnPoint : Owner();
     const Quat rotation = AngleAxis(GameRandom().Range(0, 360), WorldUp);
-    const Object& shot = _gameFactory->CreateItem(item, muzzle.Position(), rotation);
+    Object& shot = _gameFactory->CreateItem(item, muzzle.Position(), rotation);
     if (auto* body = shot.FindInChildren<PhysicsBody>()) {
         const Vec3 aside = Normalized(Flattened(GameRandom().InsideUnitSphere()));
         body->AddImpulse(Normalized(muzzle.Forward() + aside * Scatter + WorldUp * _shootUpForce) *
                          _shootForce);
     }
+    return shot;
 }
 
 }  // namespace nightlark

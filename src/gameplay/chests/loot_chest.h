@@ -68,6 +68,8 @@ public:
 
     const std::vector<ChestLootEntry>& LootEntries() const { return _lootEntries; }
     void Open();
+    /// Makes one item and sends it flying.
+    Object& Shoot(ItemStaticData& item);
 
     void Describe(Fields& fields) override;
 
@@ -76,7 +78,6 @@ private:
     float LootTime() const;
     void PlayOpenParticle();
     void ShootLoot();
-    void Shoot(ItemStaticData& item);
 
     std::string _openLabel = "Открыть сундук";
     std::string _lockedLabel = "Нужна отмычка";

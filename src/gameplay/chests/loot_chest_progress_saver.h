@@ -1,6 +1,7 @@
 // Remembers for good that a chest was opened, and keeps it out of later loads.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/progress/persistent_progress_service.h"
@@ -11,8 +12,8 @@ namespace nightlark {
 
 class LootChestProgressSaver final : public Component, public ISavedProgressReader {
 public:
-    /// Empty for a chest that is not saved.
-    std::string SavedId() const { return _saveOpenedState ? _chestId : ""; }
+    /// Nothing for a chest that is not saved.
+    std::optional<std::string> SavedId() const { return _saveOpenedState ? std::optional(_chestId) : std::nullopt; }
 
     void LoadProgress(PlayerProgress& progress) override;
 

@@ -1,6 +1,7 @@
 // Remembers for good that a door's lock was picked.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/progress/saved_progress.h"
@@ -10,8 +11,8 @@ namespace nightlark {
 
 class DoorLockProgressSaver final : public Component, public ISavedProgress {
 public:
-    /// Empty for a door that is not saved.
-    std::string SavedId() const { return _saveUnlockedState ? _doorId : ""; }
+    /// Nothing for a door that is not saved.
+    std::optional<std::string> SavedId() const { return _saveUnlockedState ? std::optional(_doorId) : std::nullopt; }
 
     void LoadProgress(PlayerProgress& progress) override;
     void UpdateProgress(PlayerProgress& progress) override;

@@ -10,6 +10,8 @@ class InteractionRaycaster final : public Component {
 public:
     IInteractable* GetTarget() const;
     ISpecialItemTarget* GetSpecialItemTarget() const;
+    float Distance() const { return _distance; }
+    LayerMask Mask() const { return _mask; }
 
     void Describe(Fields& fields) override;
 

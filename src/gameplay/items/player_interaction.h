@@ -30,6 +30,7 @@ public:
     PickableItem* VisibleItem() const { return _visibleItem.Get(); }
     PickableItem* ExtractActiveItemForPlacement() const;
     void ResetHands() const;
+    float ThrowForce() const { return _throwForce; }
 
     bool TryRunProgressAction(float duration, std::function<void()> completed) const;
     bool TryRunManualProgressAction(float duration, std::function<void()> completed) const;

@@ -36,6 +36,8 @@ public:
     float LookY() const { return _lookY; }
     bool Jump() const { return _jump; }
     bool IsRunning() const { return _isRunning; }
+    float JumpSpeed() const { return _jumpSpeed; }
+    float Gravity() const { return _gravity; }
     float LookXLimit() const { return _lookXLimit; }
     bool CanMove() const { return _movement->IsActionAllowed(); }
     bool IsExternallyControlled() const { return _isExternallyControlled; }

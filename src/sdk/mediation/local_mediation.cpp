@@ -89,7 +89,7 @@ void LocalMediation::Show(AdFormat format, const std::string& unitId,
 void LocalMediation::ShowCard(AdFormat format, const AdInfo& ad) {
     AdEvents& events = EventsOf(format);
     const bool isRewarded = format == AdFormat::Rewarded;
-    _card = &CreateView(isRewarded ? "Ads/PlaceholderRewardedAd" : "Ads/PlaceholderAd");
+    _card = &CreateView(isRewarded ? RewardedAdPath : AdPath);
 
     auto& card = _card->Require<PlaceholderAd>();
     card.Clicked.SubscribeForever([&events, ad] { events.Clicked.Raise(ad.adUnitIdentifier, ad); });
@@ -144,7 +144,7 @@ void LocalMediation::ShowBanner(const AdInfo& ad) {
     if (banner.view) {
         return;
     }
-    banner.view = &CreateView("Ads/PlaceholderBanner");
+    banner.view = &CreateView(BannerPath);
     Button& button = *banner.view->FindInChildren<Button>();
     button.Require<Image>().SetColor(banner.background);
 

@@ -14,6 +14,10 @@ namespace nightlark::sdk {
 
 class LocalMediation final : public IMediationSdk, public Module {
 public:
+    static constexpr const char* AdPath = "Ads/PlaceholderAd";
+    static constexpr const char* RewardedAdPath = "Ads/PlaceholderRewardedAd";
+    static constexpr const char* BannerPath = "Ads/PlaceholderBanner";
+
     // How it behaves. Each holds from the next load or show on.
 
     /// Loads succeed, as long as the device reports that the internet is reachable.

@@ -65,7 +65,7 @@ Event<>& LocalAd::OnHide() {
 void LocalAd::Show() {
     Ref<LocalAd>& instance = PerApplication<Overlay>().instance;
     if (!instance) {
-        Object& object = Instantiate(Content::Current().Load<Template>("LocalAd"));
+        Object& object = Instantiate(Content::Current().Load<Template>(TemplatePath));
         KeepAcrossScenes(object);
         instance = &object.Require<LocalAd>();
         const Vec2 screen = CurrentDevice().Screen().size;

@@ -12,6 +12,8 @@ namespace nightlark::vestory {
 /// It is made on the first show and kept. Each show presents the next entry.
 class LocalAd final : public Component {
 public:
+    static constexpr const char* TemplatePath = "LocalAd";
+
     /// One promoted application.
     struct Ads {
         Ref<Object> horizontalObj;
