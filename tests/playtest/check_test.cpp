@@ -53,10 +53,9 @@ TEST_F(LevelProofsTest, FindsEachWayOutOfAFence) {
     EXPECT_THAT(FaultsOf(fence + Gate), ElementsAre(HasSubstr("thrown out of the world")));
 
     // No step of this pile can be walked up.
-    const std::string pile = Block("[-0.8, 0, 1.5]", "[0.8, 1.2, 0.8]") +
-                             Block("[0, 0, 1.5]", "[0.8, 2.4, 0.8]") +
-                             Block("[0.8, 0, 1.5]", "[0.8, 3.6, 0.8]") +
-                             Block("[1.6, 0, 1.5]", "[0.8, 4.8, 0.8]");
+    const std::string pile =
+        Block("[-0.8, 0, 1.5]", "[0.8, 1.2, 0.8]") + Block("[0, 0, 1.5]", "[0.8, 2.4, 0.8]") +
+        Block("[0.8, 0, 1.5]", "[0.8, 3.6, 0.8]") + Block("[1.6, 0, 1.5]", "[0.8, 4.8, 0.8]");
     EXPECT_THAT(FaultsOf(fence + Gate + pile), ElementsAre(HasSubstr("can leave the world")));
     EXPECT_THAT(FaultsOf(fence + Gate + pile + "{template: Props/Boundary, scale: [4, 1, 4]}"),
                 IsEmpty());
@@ -123,7 +122,9 @@ protected:
     }
 
 private:
-    std::string FileOf(const std::string& path) const { return _copy.Path() + "/" + path + ".yaml"; }
+    std::string FileOf(const std::string& path) const {
+        return _copy.Path() + "/" + path + ".yaml";
+    }
 
     TemporaryFolder _copy;
     Options _options;
@@ -138,14 +139,13 @@ TEST_F(RecordChecksTest, NamesWhatALevelOrTheCodeLacks) {
     Edit("Scenes/Hub", "slotId: shelf2", "slotId: shelf1");
     Edit("Scenes/Hub", ", doorId: hub_basement", "");
 
-    EXPECT_THAT(FoundFaults(),
-                AllOf(Contains(HasSubstr("UI/FinalScreen")),
-                      Contains(Blames("Cottage/Guard", "Security has no record")),
-                      Contains(Blames("Cottage", "GameRunner")),
-                      Contains(Blames("Cottage", "PlayerInitialPoint")),
-                      Contains(Blames("Hub/Chest", "nothing Legendary")),
-                      Contains(Blames("Shelf2", R"("shelf1" is taken)")),
-                      Contains(Blames("Basement door", "id that is not empty"))));
+    EXPECT_THAT(FoundFaults(), AllOf(Contains(HasSubstr("UI/FinalScreen")),
+                                     Contains(Blames("Cottage/Guard", "Security has no record")),
+                                     Contains(Blames("Cottage", "GameRunner")),
+                                     Contains(Blames("Cottage", "PlayerInitialPoint")),
+                                     Contains(Blames("Hub/Chest", "nothing Legendary")),
+                                     Contains(Blames("Shelf2", R"("shelf1" is taken)")),
+                                     Contains(Blames("Basement door", "id that is not empty"))));
 }
 
 TEST_F(RecordChecksTest, NamesAFaultyDataFolder) {

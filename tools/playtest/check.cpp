@@ -19,7 +19,12 @@ void LoadAndBuild(const std::string& path) {
 
 void EnterAndProve(Session& session, const LevelStaticData& level, Faults& faults) {
     try {
-        Pilot(session).EnterLevel(level.LevelKey);
+        Pilot pilot(session);
+        // The game starts in the hub by itself.
+        pilot.Player();
+        if (level.LevelType == LevelType::Gameplay) {
+            pilot.EnterLevel(level.LevelKey);
+        }
     } catch (const Failure& failure) {
         level.Fail(failure.what());
     }

@@ -13,7 +13,9 @@ namespace nightlark {
 class LootChestProgressSaver final : public Component, public ISavedProgressReader {
 public:
     /// Nothing for a chest that is not saved.
-    std::optional<std::string> SavedId() const { return _saveOpenedState ? std::optional(_chestId) : std::nullopt; }
+    std::optional<std::string> SavedId() const {
+        return _saveOpenedState ? std::optional(_chestId) : std::nullopt;
+    }
 
     void LoadProgress(PlayerProgress& progress) override;
 

@@ -12,7 +12,9 @@ namespace nightlark {
 class DoorLockProgressSaver final : public Component, public ISavedProgress {
 public:
     /// Nothing for a door that is not saved.
-    std::optional<std::string> SavedId() const { return _saveUnlockedState ? std::optional(_doorId) : std::nullopt; }
+    std::optional<std::string> SavedId() const {
+        return _saveUnlockedState ? std::optional(_doorId) : std::nullopt;
+    }
 
     void LoadProgress(PlayerProgress& progress) override;
     void UpdateProgress(PlayerProgress& progress) override;

@@ -55,7 +55,8 @@ void CheckPathsOfTheCode(Faults& faults) {
     for (const char* path : TemplatesOfTheCode) {
         faults.Attempt([&] { Content::Current().Load<Template>(path); });
     }
-    faults.Attempt([] { Content::Current().Load<vestory::Settings>(vestory::Settings::AssetName); });
+    faults.Attempt(
+        [] { Content::Current().Load<vestory::Settings>(vestory::Settings::AssetName); });
     faults.Attempt([] { Scene::Named(FirstScene); });
 }
 

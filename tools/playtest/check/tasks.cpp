@@ -45,7 +45,8 @@ Mission Survey(const LevelStaticData& level, float walkingSpeed) {
                         sourceAt(chest->Owner().Position(), entry.Rarity()));
         }
     }
-    mission.lockedDoors = static_cast<int>(std::ranges::count_if(scene.All<Door>(), &Door::IsLocked));
+    mission.lockedDoors =
+        static_cast<int>(std::ranges::count_if(scene.All<Door>(), &Door::IsLocked));
     return mission;
 }
 
