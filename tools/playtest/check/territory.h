@@ -51,8 +51,8 @@ private:
     const FirstPersonController& _body;
     std::set<Cell> _visited;
     std::vector<Vec3> _places;
-    /// For each place, the last one on the way there at which something stood in his way. Beyond a
-    /// gap in a fence, that is the gap.
+    /// For each place, the last one on the way there at which something stood in his way. That
+    /// points to a gap in a fence better than the far place where the world ends.
     std::vector<Vec3> _lastObstacles;
     std::vector<Vec3> _onFoot;
     Bounds _walked;
