@@ -3,6 +3,7 @@
 #include "bake.h"
 #include "check.h"
 #include "look.h"
+#include "monkey/monkey.h"
 #include "script/script.h"
 
 namespace nightlark::playtest {
@@ -65,6 +66,12 @@ int Main(int argc, char** argv) {
     CLI::App* run = program.add_subcommand("run", "Play a script; see docs/reference/playtest.md");
     run->add_option("file", script, "One command to a line")->required()->check(CLI::ExistingFile);
     run->footer(CommandHelp())->callback([&] { RunScriptFile(options, script); });
+
+    double minutes = 10;
+    CLI::App* monkey =
+        program.add_subcommand("monkey", "Play at random, and keep the books on the game");
+    monkey->add_option("--minutes", minutes, "Game minutes to play (default 10)");
+    monkey->callback([&] { passed = RunMonkey(options, minutes); });
 
     AddPictureCommands(program, options);
 

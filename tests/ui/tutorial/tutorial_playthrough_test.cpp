@@ -1,9 +1,8 @@
-#include <map>
-
 #include "core/services/service_locator.h"
 #include "engine/scene/world.h"
 #include "gameplay/inventory/player_inventory.h"
 #include "gameplay/items/pickable_item.h"
+#include "script/tutorial_moves.h"
 #include "support/played_test.h"
 #include "ui/tutorial/tutorial_service.h"
 
@@ -11,30 +10,6 @@ namespace nightlark {
 namespace {
 
 using enum TutorialStep;
-
-constexpr const char* GoToDoor = "walk -5.1,-2.2,6 \n aim Leaf \n drag MoveStick 0 0.3 1.2";
-
-/// What a player does at each step, from wherever they stand.
-const std::map<TutorialStep, std::string> Moves{
-    {Movement, "drag MoveStick 0 0.1 \n drag LookStick -0.05 0"},
-    {GoToChest, GoToDoor},
-    {TryOpenDoor, "use Leaf"},
-    {Computer, "walk -1.8,0,7.75 0.6"},
-    {BuyLockpick, "tap lockpick/Buy"},
-    {CloseComputer, "tap HubShopTasksWindow/Close"},
-    {ReturnToDoor, GoToDoor},
-    {OpenToolsDropdown, "tap Tools"},
-    {SelectLockpick, "tap Tool1"},
-    {UnlockDoor, "use Leaf"},
-    {OpenChest, "use Chest"},
-    {PickItem, "wait 3 \n use PickableItem"},
-    {Pocket, "tap Pocket1"},
-    {GoToSellPlace, "walk 2.1,0,2"},
-    {SellItem, "tap Pocket1 \n walk 4,0,1.7 \n tap Drop"},
-    {GoToMap, "walk 2.3,0,8.2 0.8"},
-    {SelectLevelCard, "tap CottageCard"},
-    {StartLevel, "tap Start"},
-};
 
 class TutorialPlaythroughTest : public PlayedTest {
 protected:
@@ -51,9 +26,9 @@ protected:
         session.Restart();
         AwaitHub();
         if (Step() == BuyLockpick) {
-            Play(Moves.at(Computer));
+            Play(playtest::TutorialMove(Computer));
         } else if (Step() == PickItem && !FindInScene<PickableItem>()) {
-            Play(Moves.at(OpenChest));
+            Play(playtest::TutorialMove(OpenChest));
         } else if (Step() == PickItem && FindInScene<PlayerInventory>()->HasHandItem()) {
             Play("tap Drop");
         }
@@ -63,7 +38,7 @@ protected:
         while (Step() < goal) {
             const TutorialStep step = Step();
             SCOPED_TRACE(EnumName(step));
-            Play(Moves.at(step));
+            Play(playtest::TutorialMove(step));
             if (!session.RunUntil([&] { return Step() > step; }, 10)) {
                 throw playtest::Failure("the tutorial is stuck at {}", EnumName(step));
             }
@@ -79,7 +54,8 @@ protected:
 TEST_F(TutorialPlaythroughTest, ReportsEveryStepInOrderAndLeavesNothingBehind) {
     Finish();
     std::vector<std::string> expected{"tutorial_started "};
-    for (const auto& [step, move] : Moves) {
+    for (int number = 0; number < static_cast<int>(Completed); ++number) {
+        const auto step = static_cast<TutorialStep>(number);
         expected.push_back(fmt::format("tutorial_step_started {}", EnumName(step)));
         expected.push_back(fmt::format("tutorial_step_completed {}", EnumName(step)));
     }

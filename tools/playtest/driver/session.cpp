@@ -54,6 +54,7 @@ void Session::RunFrame() {
         Start();
     }
     _workbench.App().RunFrame();
+    FrameEnded.Raise();
     if (const std::optional<std::string> error = std::exchange(_loggedError, {})) {
         throw Failure("the game logged an error: {}", *error);
     }

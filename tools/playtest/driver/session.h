@@ -28,6 +28,8 @@ public:
     /// The analytics events so far, across restarts.
     std::vector<sdk::LoggedEvent> events;
 
+    Event<> FrameEnded;
+
     explicit Session(const Options& options);
 
     VirtualDevice& Device() { return _workbench.Device(); }

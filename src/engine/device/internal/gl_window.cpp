@@ -11,26 +11,21 @@ namespace {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-}  // namespace
-
-GlWindow::Video::Video(Mode mode) {
-    if (mode == Mode::Offscreen) {
+/// Once for the process, and for good: Mesa loses memory each time its driver is unloaded.
+void StartVideo(GlWindow::Mode mode) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        return;
+    }
+    if (mode == GlWindow::Mode::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("There is no display");
     }
-}
-
-GlWindow::Video::~Video() {
-    SDL_Quit();
-}
-
-GlWindow::GlWindow(std::string title, Vec2 size, Mode mode)
-    : _video(mode), _title(std::move(title)), _mode(mode) {
     // Without a display SDL falls back to this driver, and the game would run unseen.
-    if (mode != Mode::Offscreen && std::string(SDL_GetCurrentVideoDriver()) == "offscreen") {
+    if (mode != GlWindow::Mode::Offscreen &&
+        std::string(SDL_GetCurrentVideoDriver()) == "offscreen") {
         throw std::runtime_error("There is no display to open a window on.");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -42,7 +37,16 @@ GlWindow::GlWindow(std::string title, Vec2 size, Mode mode)
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        Fail("OpenGL ES 3.0 is not available");
+    }
+}
 
+}  // namespace
+
+GlWindow::GlWindow(std::string title, Vec2 size, Mode mode)
+    : _title(std::move(title)), _mode(mode) {
+    StartVideo(mode);
     Reopen(size);
     _context = SDL_GL_CreateContext(Handle());
     if (!_context) {

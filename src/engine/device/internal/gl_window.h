@@ -33,12 +33,6 @@ public:
     Bitmap ReadPixels() const;
 
 private:
-    struct Video {
-        explicit Video(Mode mode);
-        ~Video();
-    };
-
-    Video _video;
     std::string _title;
     Mode _mode;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window{nullptr, SDL_DestroyWindow};
