@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bake.h"
+#include "bench.h"
 #include "check.h"
 #include "look.h"
 #include "monkey/monkey.h"
@@ -61,6 +62,10 @@ int Main(int argc, char** argv) {
 
     program.add_subcommand("bake", "Bake light, navigation and spawners into the build folder")
         ->callback([&] { Bake(options); });
+
+    program
+        .add_subcommand("bench", "Measure a walk through the manor; see docs/reference/playtest.md")
+        ->callback([&] { Bench(options); });
 
     std::string script;
     CLI::App* run = program.add_subcommand("run", "Play a script; see docs/reference/playtest.md");

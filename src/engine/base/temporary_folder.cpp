@@ -6,8 +6,9 @@
 
 namespace nightlark {
 
-TemporaryFolder::TemporaryFolder()
-    : _path(std::filesystem::temp_directory_path() / "nightlark-XXXXXX") {
+TemporaryFolder::TemporaryFolder() : TemporaryFolder(std::filesystem::temp_directory_path()) {}
+
+TemporaryFolder::TemporaryFolder(const std::string& parent) : _path(parent + "/nightlark-XXXXXX") {
     if (!mkdtemp(_path.data())) {
         throw std::system_error(errno, std::generic_category(), _path);
     }

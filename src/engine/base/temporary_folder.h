@@ -7,7 +7,9 @@ namespace nightlark {
 
 class TemporaryFolder {
 public:
+    /// Among the system's temporary files.
     TemporaryFolder();
+    explicit TemporaryFolder(const std::string& parent);
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder();

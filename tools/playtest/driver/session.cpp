@@ -53,6 +53,7 @@ void Session::RunFrame() {
     if (!std::exchange(_hasStarted, true)) {
         Start();
     }
+    FrameBegan.Raise();
     _workbench.App().RunFrame();
     FrameEnded.Raise();
     if (const std::optional<std::string> error = std::exchange(_loggedError, {})) {

@@ -28,6 +28,7 @@ public:
     /// The analytics events so far, across restarts.
     std::vector<sdk::LoggedEvent> events;
 
+    Event<> FrameBegan;
     Event<> FrameEnded;
 
     explicit Session(const Options& options);
