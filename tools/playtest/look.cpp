@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "bake.h"
+#include <filesystem>
+
 #include "engine/render/building.h"
 #include "engine/render/pictures.h"
 #include "engine/render/renderer.h"
@@ -141,6 +143,7 @@ void WritePortraits(const Options& options, const std::vector<std::string>& path
 }
 
 void WritePicture(const Bitmap& picture, const std::string& file) {
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     if (!WritePng(picture, file)) {
         throw std::runtime_error("Could not write " + file);
     }
