@@ -1,11 +1,10 @@
 #include "look.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "bake.h"
-#include <filesystem>
-
 #include "engine/render/building.h"
 #include "engine/render/pictures.h"
 #include "engine/render/renderer.h"
