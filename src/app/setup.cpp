@@ -48,6 +48,7 @@ Registry GameRegistry() {
 ApplicationSettings DefaultSettings() {
     return {.identifier = "com.vestory.nightlark",
             .version = build::Version,
+            .platform = build::Platform,
             .contentFolder = build::ContentFolder,
             .bakedFolder = build::BakedFolder};
 }

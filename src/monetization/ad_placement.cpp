@@ -2,7 +2,7 @@
 
 namespace nightlark {
 
-std::string ToAdsPlacement(AdPlacement placement) {
+std::string AdPlacementExtensions::ToAdsPlacement(AdPlacement placement) {
     switch (placement) {
         case AdPlacement::PlayerDeath:
             return "player_death";

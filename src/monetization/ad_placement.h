@@ -15,7 +15,9 @@ enum class AdPlacement {
     RewardLegendaryLockpick = 201,
 };
 
-/// The id by which the ads package and the analytics know the placement.
-std::string ToAdsPlacement(AdPlacement placement);
+struct AdPlacementExtensions {
+    /// The id by which the ads package and the analytics know the placement.
+    static std::string ToAdsPlacement(AdPlacement placement);
+};
 
 }  // namespace nightlark

@@ -70,7 +70,7 @@ bool AdsService::HasNoAdsReason(GameNoAdsReason reason) const {
 }
 
 void AdsService::ShowRewarded(AdPlacement placement, Callback callback, bool useFallback) {
-    const std::string id = ToAdsPlacement(placement);
+    const std::string id = AdPlacementExtensions::ToAdsPlacement(placement);
     Report(&EventSender::ReportRewardedRequested, id);
     if (const char* reason = RefusalReason(useFallback || Ads::IsAdReady(AdType::Rewarded))) {
         Report(&EventSender::ReportRewardedFailed, id, reason);
@@ -113,7 +113,7 @@ const char* AdsService::RefusalReason(bool isReady) const {
 }
 
 void AdsService::ShowInterstitial(AdPlacement placement, Callback callback, ShowOperation show) {
-    const std::string id = ToAdsPlacement(placement);
+    const std::string id = AdPlacementExtensions::ToAdsPlacement(placement);
     Report(&EventSender::ReportInterstitialRequested, id);
     if (const char* reason = RefusalReason(Ads::IsAdReady(AdType::Interstitial))) {
         Report(&EventSender::ReportInterstitialFailed, id, reason);
@@ -131,7 +131,7 @@ void AdsService::ShowInterstitial(AdPlacement placement, Callback callback, Show
 }
 
 void AdsService::FinishInterstitial(AdPlacement placement, bool wasShown) {
-    const std::string id = ToAdsPlacement(placement);
+    const std::string id = AdPlacementExtensions::ToAdsPlacement(placement);
     _currentInterstitialPlacement.reset();
     _isAdShowing = false;
     if (wasShown) {

@@ -17,5 +17,9 @@ using EventParameters = std::vector<std::pair<std::string_view, EventValue>>;
 
 /// `{"slot_index": 2, "is_unlocked": true}`. Valid JSON, whatever the values are.
 std::string BuildJson(const EventParameters& parameters);
+/// A number that is not finite is written as null.
+std::string SerializeValue(const EventValue& value);
+/// Escapes backslashes, double quotes and control characters.
+std::string EscapeJsonString(std::string_view text);
 
 }  // namespace nightlark

@@ -71,24 +71,26 @@ void InterstitialTimersController::Tick(Timer& timer) {
     if (timer.TimeToCountdown() > 0) {
         return;
     }
-    _activeCountdown = &timer;
+    _activeCountdown = timer.source;
     timer.countdownLeft -= Time::UnscaledDelta();
     if (_view) {
         _view->Show(timer.countdownLeft, timer.countdownDuration);
     }
     if (timer.countdownLeft <= 0) {
-        ShowInterstitial(timer.placement);
+        ShowInterstitial();
     }
 }
 
-void InterstitialTimersController::ShowInterstitial(AdPlacement placement) {
+void InterstitialTimersController::ShowInterstitial() {
+    const AdPlacement placement =
+        IsIdleCountdownRunning() ? AdPlacement::Idle : AdPlacement::AdBreak;
     ResetAll();
     _adsService->ShowForcedInterstitial(placement, {});
 }
 
 void InterstitialTimersController::OnCloseClicked() {
-    if (_activeCountdown) {
-        ShowInterstitial(_activeCountdown->placement);
+    if (_activeCountdown != CountdownSource::None) {
+        ShowInterstitial();
     } else {
         HideOverlay();
     }
@@ -97,7 +99,7 @@ void InterstitialTimersController::OnCloseClicked() {
 void InterstitialTimersController::Reset(Timer& timer) {
     timer.elapsed = 0;
     timer.countdownLeft = timer.countdownDuration;
-    if (_activeCountdown == &timer) {
+    if (_activeCountdown == timer.source) {
         HideOverlay();
     }
 }
@@ -109,7 +111,7 @@ void InterstitialTimersController::ResetAll() {
 }
 
 void InterstitialTimersController::HideOverlay() {
-    _activeCountdown = nullptr;
+    _activeCountdown = CountdownSource::None;
     if (_view) {
         _view->Hide();
     }

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/scene/component.h"
-#include "monetization/ad_placement.h"
 
 namespace nightlark {
 
@@ -21,7 +20,7 @@ public:
     float IdleDuration() const { return _idle.duration; }
     float IdleCountdownTimer() const { return _idle.countdownLeft; }
     float IdleCountdownDuration() const { return _idle.countdownDuration; }
-    bool IsIdleCountdownRunning() const { return _activeCountdown == &_idle; }
+    bool IsIdleCountdownRunning() const { return _activeCountdown == CountdownSource::Idle; }
     float IdleTimeToCountdown() const { return _idle.TimeToCountdown(); }
     float IdleTimeToAd() const { return _idle.TimeToAd(); }
 
@@ -29,7 +28,7 @@ public:
     float AdBreakDuration() const { return _adBreak.duration; }
     float AdBreakCountdownTimer() const { return _adBreak.countdownLeft; }
     float AdBreakCountdownDuration() const { return _adBreak.countdownDuration; }
-    bool IsAdBreakCountdownRunning() const { return _activeCountdown == &_adBreak; }
+    bool IsAdBreakCountdownRunning() const { return _activeCountdown == CountdownSource::AdBreak; }
     float AdBreakTimeToCountdown() const { return _adBreak.TimeToCountdown(); }
     float AdBreakTimeToAd() const { return _adBreak.TimeToAd(); }
 
@@ -39,8 +38,10 @@ public:
     void ResetAdBreakTimer() { Reset(_adBreak); }
 
 private:
+    enum class CountdownSource { None, Idle, AdBreak };
+
     struct Timer {
-        AdPlacement placement;
+        CountdownSource source;
         float duration;
         float countdownDuration;  // the last part of the duration
         float elapsed = 0;
@@ -59,19 +60,20 @@ private:
 
     bool MayRun() const;
     void Tick(Timer& timer);
-    void ShowInterstitial(AdPlacement placement);
+    /// The one that the active countdown announces.
+    void ShowInterstitial();
     void OnCloseClicked();
     void Reset(Timer& timer);
     void ResetAll();
     void HideOverlay();
 
-    Timer _idle{AdPlacement::Idle, 35, 5};
-    Timer _adBreak{AdPlacement::AdBreak, 70, 10};
+    Timer _idle{CountdownSource::Idle, 35, 5};
+    Timer _adBreak{CountdownSource::AdBreak, 70, 10};
     Ref<IdleInterstitialView> _view;
     IAdsService* _adsService = nullptr;
     ITutorialService* _tutorialService = nullptr;
     /// The timer that has the overlay. The other one waits.
-    const Timer* _activeCountdown = nullptr;
+    CountdownSource _activeCountdown = CountdownSource::None;
 };
 
 }  // namespace nightlark

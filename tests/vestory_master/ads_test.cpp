@@ -1,6 +1,7 @@
 #include "vestory_master/ads/ads.h"
 
 #include "support/ads_test.h"
+#include "vestory_master/mediation/ad_units.h"
 
 namespace nightlark::vestory {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(AdsFacadeTest, ADisplayErrorComesBeforeTheAnswerAndWithoutTheVersion) {
     AdSubscription subscription = Ads::AddErrorCallback(AdTypes::All, [&](auto& place, auto& text) {
         errors.push_back(fmt::format("{} {}: {}", answers.size(), place, text));
     });
-    subscription.Remove(AdType::Interstitial);
+    Ads::RemoveErrorCallback(AdType::Interstitial, subscription);
 
     Mediation().failsToDisplay = true;
     Ads::ShowRewarded(Answer(), "gift");
@@ -131,6 +132,39 @@ TEST_F(AdsFacadeTest, AnAppOpenAdFollowsOnlyALongAbsenceThatNoAdCaused) {
     LeaveFor(11s);
     EXPECT_TRUE(CloseAdAfter(4s));
     EXPECT_THAT(TakeEvents(), Contains(R"(appopen_show {"appopen":""})"));
+}
+
+TEST_F(AdsFacadeTest, OnIosAnAppOpenAdYieldsToTheBanner) {
+    ApplicationSettings settings = application->Settings();
+    settings.platform = "iOS";
+    application.reset();
+    application = std::make_unique<Application>(device, registry, settings);
+    StartWithFill("appOpenAdsActive: true");
+    Run(5s);
+
+    Ads::ShowAppOpen();
+    EXPECT_FALSE(CloseAdAfter(4s));
+    Ads::HideBanner();
+    Ads::ShowAppOpen();
+    EXPECT_TRUE(CloseAdAfter(4s));
+}
+
+TEST_F(AdsFacadeTest, AReleasedUnitKeepsNeitherItsListenersNorItsPlaceOnTheSdk) {
+    InterstitialUnit unit({.android = "inter"});
+    int impressions = 0;
+    const auto count = [&](const AdRevenueData&) { ++impressions; };
+    const auto pay = [&] {
+        Mediation().EventsOf(sdk::AdFormat::Interstitial).RevenuePaid.Raise("inter", {});
+    };
+    unit.Initialize();
+    unit.OnRevenuePaid.SubscribeForever(count);
+    pay();
+
+    unit.Release();
+    unit.OnRevenuePaid.SubscribeForever(count);
+    pay();
+    unit.Update();
+    EXPECT_EQ(impressions, 1);
 }
 
 TEST_F(AdsFacadeTest, TheBannerShowsOnceLoadedAndYieldsToANoAdsReason) {

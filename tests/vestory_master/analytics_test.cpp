@@ -1,5 +1,7 @@
 #include "vestory_master/analytics/analytics.h"
 
+#include <locale>
+
 #include "sdk/analytics/local_analytics.h"
 #include "sdk/attribution/local_attribution.h"
 #include "support/ads_test.h"
@@ -58,6 +60,17 @@ TEST_F(AnalyticsTest, ADisabledProviderGetsNothingWhileTheOtherGetsEachImpressio
                 ElementsAre(StartsWith("attribution/connect"),
                             StartsWith(R"(attribution/impression {"creative_id":"placeholder",)"),
                             R"(attribution/ad_impression {"value":"0.3"})"));
+}
+
+TEST_F(AnalyticsTest, AnAmountHasADecimalPointWhereTheLocaleWritesAComma) {
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale before = std::locale::global({std::locale::classic(), new Comma});
+    const std::string text = AdRevenueData(0.000015, "USD").AmountText();
+    std::locale::global(before);
+
+    EXPECT_EQ(text, "0.000015");
 }
 
 TEST_F(AnalyticsTest, TheConversionValueOnlyRisesAndRestsOnTheSecondDay) {

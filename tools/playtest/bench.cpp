@@ -199,7 +199,8 @@ std::string FullRecord() {
              Content::Current().LoadAll<ItemStaticData>("StaticData/Items")) {
             const Vec3 place = Vec3(0, 1.5f, 4) + GameRandom().InsideUnitSphere();
             progress.WorldItems.push_back({fmt::format("{:036}", progress.WorldItems.size()),
-                                           item->Id(), "Hub", AsVectorData(place)});
+                                           item->Id(), "Hub",
+                                           Vector3Extensions::AsVectorData(place)});
         }
     }
     return DataExtensions::ToJson(progress);

@@ -46,9 +46,9 @@ struct Vector3Data {
     }
 };
 
-inline Vector3Data AsVectorData(Vec3 vector) {
-    return {vector.x, vector.y, vector.z};
-}
+struct Vector3Extensions {
+    static Vector3Data AsVectorData(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
+};
 
 struct WorldItemData {
     std::string Id;  // of this one physical item

@@ -17,7 +17,8 @@ class Registry;
 
 struct ApplicationSettings {
     std::string identifier;
-    std::string version;  // four numbers, as in "1.0.0.0"
+    std::string version;   // four numbers, as in "1.0.0.0"
+    std::string platform;  // the system it was built for: "Linux", "Android" or "iOS"
     std::string contentFolder;
     std::string bakedFolder;
     bool hasDebugTools = false;

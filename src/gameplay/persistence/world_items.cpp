@@ -37,9 +37,10 @@ void WorldItemsSaver::UpdateProgress(PlayerProgress& progress) {
             std::erase_if(progress.VanStoredItems, isItsRecord);
         }
         if (std::ranges::none_of(progress.VanStoredItems, isItsRecord)) {
-            progress.WorldItems.push_back({id, item->ItemStaticData()->Id(), HubSceneKey,
-                                           AsVectorData(item->Owner().Position()),
-                                           AsVectorData(ToEuler(item->Owner().Rotation()))});
+            progress.WorldItems.push_back(
+                {id, item->ItemStaticData()->Id(), HubSceneKey,
+                 Vector3Extensions::AsVectorData(item->Owner().Position()),
+                 Vector3Extensions::AsVectorData(ToEuler(item->Owner().Rotation()))});
         }
     }
 }

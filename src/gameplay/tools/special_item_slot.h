@@ -8,7 +8,9 @@ namespace nightlark {
 class SpecialItemSlot {
 public:
     const SpecialItemStaticData* Item() const { return _item; }
+    void SetItem(const SpecialItemStaticData* item) { _item = item; }
     int Count() const { return _count; }
+    void SetCount(int count) { _count = count; }
     bool HasItems() const { return _item && _count > 0; }
     bool IsEmpty() const { return !_item; }
     /// Tools are matched by their type.
@@ -23,9 +25,11 @@ public:
     }
 
     bool TryConsume() {
-        const bool hadItems = HasItems();
+        if (!HasItems()) {
+            return false;
+        }
         Initialize(_item, _count - 1);
-        return hadItems;
+        return true;
     }
 
     void Clear() { Initialize(nullptr, 0); }

@@ -17,8 +17,8 @@ namespace {
 WorldItemData VanRecordOf(PickableItem& item, const Object& lootRoot) {
     const Quat rotation = glm::inverse(lootRoot.Rotation()) * item.Owner().Rotation();
     return {item.EnsureWorldItemId(), item.ItemStaticData()->Id(), HubSceneKey,
-            AsVectorData(lootRoot.ToLocal(item.Owner().Position())),
-            AsVectorData(ToEuler(rotation))};
+            Vector3Extensions::AsVectorData(lootRoot.ToLocal(item.Owner().Position())),
+            Vector3Extensions::AsVectorData(ToEuler(rotation))};
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ void HUDService::Describe(Fields& fields) {
     fields.Required("inventoryView", _inventoryView);
     fields.Required("trapAlertUI", _trapAlertUI);
     fields.Required("specialItemInventoryView", _specialItemInventoryView);
-    fields.Required("guardWakeUpTimerView", _guardWakeUpTimerView);
-    fields.Required("moneyView", _moneyView);
+    fields.Optional("guardWakeUpTimerView", _guardWakeUpTimerView);
+    fields.Optional("moneyView", _moneyView);
 }
 
 }  // namespace nightlark

@@ -94,6 +94,22 @@ AdSubscription Ads::AddRevenueCallback(AdType types, const RevenueCallback& call
     return {Self().revenueCallbacks, types, callback};
 }
 
+void Ads::RemoveStartedCallback(AdType types, AdSubscription& callback) {
+    callback.Remove(types);
+}
+
+void Ads::RemoveCompletedCallback(AdType types, AdSubscription& callback) {
+    callback.Remove(types);
+}
+
+void Ads::RemoveErrorCallback(AdType types, AdSubscription& callback) {
+    callback.Remove(types);
+}
+
+void Ads::RemoveRevenueCallback(AdType types, AdSubscription& callback) {
+    callback.Remove(types);
+}
+
 Event<bool>& Ads::OnBannerState() {
     return Self().bannerState;
 }

@@ -26,6 +26,11 @@ public:
     static AdSubscription AddCompletedCallback(AdType types, const PlacementCallback& callback);
     static AdSubscription AddErrorCallback(AdType types, const ErrorCallback& callback);
     static AdSubscription AddRevenueCallback(AdType types, const RevenueCallback& callback);
+    // Each takes what its `Add` answered. The callback stays registered for its other types.
+    static void RemoveStartedCallback(AdType types, AdSubscription& callback);
+    static void RemoveCompletedCallback(AdType types, AdSubscription& callback);
+    static void RemoveErrorCallback(AdType types, AdSubscription& callback);
+    static void RemoveRevenueCallback(AdType types, AdSubscription& callback);
     static Event<bool>& OnBannerState();
 
     static bool IsAdReady(AdType type);

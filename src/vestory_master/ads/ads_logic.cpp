@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/names.h"
+#include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "vestory_master/utilities/network.h"
 #include "vestory_master/utilities/save.h"
@@ -159,7 +160,9 @@ void AdsLogic::HideBanner() const {
 }
 
 void AdsLogic::ShowAppOpen() const {
-    if (!_settings.appOpenAdsActive || AreAdsSuppressed()) {
+    const bool yieldsToBanner =
+        _state.showBanner && Application::Current().Settings().platform == "iOS";
+    if (yieldsToBanner || !_settings.appOpenAdsActive || AreAdsSuppressed()) {
         Log("AppOpen not shown. Condition is false");
     } else if (!_provider.IsAdReady(AdType::AppOpen)) {
         Log("AppOpen not shown. Is not ready");

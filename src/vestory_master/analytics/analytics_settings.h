@@ -54,6 +54,10 @@ struct AnalyticsSettings {
         void Describe(Fields& fields);
     };
 
+    // These two providers have no service behind them, and so nothing to set.
+    struct SocialSettings {};
+    struct CloudSettings {};
+
     AnalyticsProviderType enabledProviders = AnalyticsProviderTypes::All;
     AnalyticsProviderType loggedProviders = AnalyticsProviderType::None;
     AnalyticsProviderType adRevenueReceivers = AnalyticsProviderTypes::All;
@@ -62,6 +66,8 @@ struct AnalyticsSettings {
     std::vector<std::string> usdRateUris;  // tried in this order
     ReportingSettings reporting;
     AttributionSettings attribution;
+    SocialSettings social;
+    CloudSettings cloud;
 
     void Describe(Fields& fields);
 };

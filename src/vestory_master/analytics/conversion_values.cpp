@@ -1,6 +1,9 @@
 #include "vestory_master/analytics/conversion_values.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <limits>
 
 #include "engine/device/device.h"
 #include "vestory_master/utilities/save.h"
@@ -12,6 +15,20 @@ constexpr std::string_view ConversionValueKey = "Postback_Conversion_Value";
 constexpr std::string_view InstallTimeKey = "Attribution_InstallTime";
 constexpr std::string_view TotalAdsRevenueKey = "Attribution_TotalAdsRevenue";
 constexpr std::int64_t SendInterval = 24 * 60 * 60;  // seconds
+
+using Bucket = ConversionValues::ConversationValuePair;
+
+/// The buckets are 1 cent wide up to 30 cents, 2 up to 50 and 5 up to 85. The last takes the rest.
+constexpr auto ADImpression = [] {
+    std::array<Bucket, 48> buckets;
+    int cents = 0;
+    for (int index = 1; index < std::ssize(buckets); ++index) {
+        cents += index <= 30 ? 1 : (index <= 40 ? 2 : 5);
+        buckets[index - 1] = {index, static_cast<float>(cents) / 100};
+    }
+    buckets.back() = {50, std::numeric_limits<float>::max()};
+    return buckets;
+}();
 
 }  // namespace
 
@@ -50,16 +67,9 @@ float ConversionValues::GetAndSaveTotalRevenue(float revenue, std::string_view k
     return total;
 }
 
-/// The buckets are 1 cent wide up to 30 cents, 2 up to 50 and 5 up to 85. The rest is bucket 50.
 int ConversionValues::GetAdImpressionByCurrencyValue(float value) {
-    int cents = 0;
-    for (int index = 1; index <= 47; ++index) {
-        cents += index <= 30 ? 1 : (index <= 40 ? 2 : 5);
-        if (value <= static_cast<float>(cents) / 100) {
-            return index;
-        }
-    }
-    return 50;
+    const auto bucket = std::ranges::lower_bound(ADImpression, value, {}, &Bucket::usdRange);
+    return (bucket == ADImpression.end() ? ADImpression.back() : *bucket).index;
 }
 
 std::string ConversionValues::GetCoarseValue(float value) {

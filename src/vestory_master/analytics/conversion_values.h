@@ -12,6 +12,12 @@ namespace nightlark::vestory {
 /// Amounts are US dollars.
 class ConversionValues {
 public:
+    /// One bucket: its conversion value, and the highest total that falls into it.
+    struct ConversationValuePair {
+        int index = 0;
+        float usdRange = 0;
+    };
+
     explicit ConversionValues(sdk::IAttributionSdk& attribution) : _attribution(attribution) {}
 
     void SendAdConversionValue(float revenue);

@@ -42,6 +42,13 @@ void AdUnit::Initialize() {
     }
 }
 
+void AdUnit::Release() {
+    if (IsIdValid()) {
+        DropListeners(OnRevenuePaid);
+        ReleaseInternal();
+    }
+}
+
 void AdUnit::InitializeInternal() {
     sdk::AdEvents& events = SdkEvents();
     Follow(events.Loaded.Subscribe([this](auto&&...) { OnLoadedEvent(); }));
@@ -103,13 +110,20 @@ void AdUnit::SendAdError(const sdk::AdError& error, const sdk::AdInfo& ad) {
 }
 
 void AdUnit::OnRevenuePaidEvent(const std::string& unitId, const sdk::AdInfo& ad) {
-    const AdRevenueData data = GetAdRevenueData(unitId, ad, _type);
+    SendRevenue(GetAdRevenueData(unitId, ad, _type));
+}
+
+void AdUnit::SendRevenue(const AdRevenueData& data) {
     Ads::Log("Enqueue " + data.ToString());
     Enqueue([this, data] { OnRevenuePaid.Raise(data); });
 }
 
 void AdUnit::EndShow(const std::vector<AdAction>& actions) {
     _callbacksQueue.insert(_callbacksQueue.end(), actions.begin(), actions.end());
+    ReleaseCallbacks();
+}
+
+void AdUnit::ReleaseCallbacks() {
     _shownActions.clear();
     _failedActions.clear();
 }

@@ -30,8 +30,8 @@ public:
 
     /// A unit without an id stays silent for the whole run.
     void Initialize();
-    /// Stops following the SDK.
-    void Release() { _sdkEvents.clear(); }
+    /// Stops following the SDK, and drops those who listen for paid impressions.
+    void Release();
     void Update();
 
     virtual void Load();
@@ -44,6 +44,7 @@ protected:
     AdUnit(AdType type, sdk::AdFormat format, Ids ids);
 
     virtual void InitializeInternal();
+    virtual void ReleaseInternal() { _sdkEvents.clear(); }
     virtual void ShowInternal(const std::string& placement);
     virtual void OnLoadedEvent() { _retryAttempt = 0; }
     virtual void OnLoadFailedEvent(const std::string& unitId);
@@ -54,6 +55,15 @@ protected:
     void Follow(Subscription subscription) { _sdkEvents.push_back(std::move(subscription)); }
     void Enqueue(AdAction action) { _callbacksQueue.push_back(std::move(action)); }
     void OnShown() { EndShow(_shownActions); }
+    /// Forgets the pending actions of the current show.
+    void ReleaseCallbacks();
+    void SendRevenue(const AdRevenueData& data);
+
+    /// The event that is moved out takes its listeners with it, and leaves an empty one behind.
+    template <class... Args>
+    static void DropListeners(Event<Args...>& event) {
+        const Event<Args...> dropped = std::move(event);
+    }
 
 private:
     void OnDisplayFailedEvent(const sdk::AdError& error, const sdk::AdInfo& ad);

@@ -52,6 +52,11 @@ void BannerUnit::InitializeInternal() {
     }
 }
 
+void BannerUnit::ReleaseInternal() {
+    AdUnit::ReleaseInternal();
+    DropListeners(OnLoaded);
+}
+
 void BannerUnit::ShowInternal(const std::string& placement) {
     AdUnit::ShowInternal(placement);
     OnShown();

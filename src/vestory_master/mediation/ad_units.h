@@ -41,6 +41,7 @@ public:
 
 private:
     void InitializeInternal() override;
+    void ReleaseInternal() override;
     void ShowInternal(const std::string& placement) override;
     void OnLoadedEvent() override;
     void OnLoadFailedEvent(const std::string& unitId) override;
