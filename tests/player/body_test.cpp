@@ -1,3 +1,4 @@
+#include "core/flow/final_controller.h"
 #include "engine/render/camera.h"
 #include "player/body/first_person_controller.h"
 #include "player/body/mobile_fpc_input.h"
@@ -84,6 +85,14 @@ TEST_F(BodyTest, TheButtonsWorkOnceEachAfterTheFeederIsSwitchedOffAndOn) {
     Play("act");
 
     EXPECT_EQ(actions, 1);
+}
+
+TEST_F(BodyTest, AHitJustBeforeDrivingHomeDoesNotMoveThePlayerInTheHub) {
+    EnterYard("");
+    Hero().Require<PlayerHealth>().TakeDamage(1);
+    FindInScene<FinalController>()->StartSelectedLevel();
+
+    Play("await scene Hub\nwait 1\nexpect near Homecoming 0.2");
 }
 
 TEST_F(BodyTest, ADeclinedReviveDoesNotGiveBackWhatTheHitTook) {

@@ -70,7 +70,12 @@ void PlayerDeathHandler::SendBack() {
 }
 
 void PlayerDeathHandler::SendBackBehindCurtain() {
-    _respawnCurtain.Play([this] { SendBack(); });
+    // The curtain outlives the level, and must not move the next level's player.
+    _respawnCurtain.Play([this, player = _player] {
+        if (player) {
+            SendBack();
+        }
+    });
 }
 
 void PlayerDeathHandler::ShowReviveOffer() {
