@@ -91,10 +91,12 @@ private:
         }
         ReportToolUsed(_item, _targetType);
         if (dynamic_cast<Door*>(_target.Get())) {
+            // Both save. A save with the door open and the tutorial still waiting for it could
+            // never be played on, so the tutorial goes first.
+            ReportToTutorial(TutorialEventType::DoorUnlockedWithLockpick);
             if (_context.TaskService) {
                 _context.TaskService->RegisterDoorOpenedWithLockpick();
             }
-            ReportToTutorial(TutorialEventType::DoorUnlockedWithLockpick);
         }
         _context.Inventory->Deselect();
     }

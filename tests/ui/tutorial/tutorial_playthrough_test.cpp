@@ -95,6 +95,19 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, TutorialRestartTest,
                              return std::string(EnumName(static_cast<TutorialStep>(step.param)));
                          });
 
+TEST_F(TutorialPlaythroughTest, NoSaveHoldsAnUnlockedDoorThatTheTutorialStillWaitsFor) {
+    PlayUpTo(UnlockDoor);
+    std::string savedAsTheStepEnds;
+    const Subscription watching =
+        ServiceLocator::Container().Single<ITutorialService>()->StepChanged.Subscribe(
+            [&](TutorialStep) { savedAsTheStepEnds = session.SavedFile().Dump(); });
+
+    PlayUpTo(OpenChest);
+
+    EXPECT_THAT(savedAsTheStepEnds, testing::HasSubstr(R"("UnlockedDoorIds":[])"));
+    Play("expect saved UnlockedDoorIds.count = 1");
+}
+
 TEST_F(TutorialPlaythroughTest, WallsKeepThePlayerFromWhatComesLater) {
     for (const char* place : {"-1.8,1.6,9", "2.3,1.6,9", "4.6,1.6,1.7", "0,1.6,-6"}) {
         Play(fmt::format(
