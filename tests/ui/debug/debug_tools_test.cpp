@@ -1,4 +1,5 @@
 #include "engine/scene/world.h"
+#include "gameplay/items/pickable_item.h"
 #include "support/played_test.h"
 #include "ui/debug/fps_counter.h"
 
@@ -46,6 +47,18 @@ TEST_F(DebugToolsTest, DebugModeFreezesThePlayerAndGivesEveryControlBack) {
         tap DebugOff
         use Leaf
         expect text "I need a lockpick")");
+}
+
+TEST_F(DebugToolsTest, InDebugModeTheKeysEditTheHeldItemsPose) {
+    Start(true);
+    Play(R"(save {"Inventory": {"HandItemId": "vase"}, "Tutorial": {"IsCompleted": true}}
+            tap DebugOn)");
+    const ItemStaticData& vase = *FindInScene<PickableItem>()->ItemStaticData();
+    const float height = vase.HoldLocalPosition.y;
+
+    Play("hold E 0.4 \n hold P 0.1 \n tap DebugOff \n hold E 0.4 \n hold P 0.1");
+
+    EXPECT_NEAR(vase.HoldLocalPosition.y, height + 0.2f, 0.02);
 }
 
 TEST_F(DebugToolsTest, TheReadoutsAndTheMapButtonFollowTheLevel) {
