@@ -5,6 +5,7 @@
 
 #include "engine/modelling/hasher.h"
 #include "engine/render/internal/baked_scene.h"
+#include "engine/render/internal/baking/corner_colors.h"
 #include "engine/render/internal/baking/lighting.h"
 #include "engine/render/internal/scenery.h"
 #include "engine/render/light.h"
@@ -51,15 +52,20 @@ class Packer {
 public:
     Packer(BakedScene& scene, std::span<const Chart> charts, const Lighting& lighting)
         : _scene(scene) {
-        std::vector<const Chart*> shown;
+        std::vector<const Chart*> mapped;
         // Details are written after what they lie on. Drawn first, they save shading it.
         for (auto chart = charts.rbegin(); chart != charts.rend(); ++chart) {
-            if (!lighting.IsHidden(*chart)) {
-                shown.push_back(&*chart);
-                _chartsOfMesh[chart->mesh][PatternIndex(chart->Paint().surface)].push_back(&*chart);
+            if (lighting.IsHidden(*chart)) {
+                continue;
+            }
+            _chartsOfMesh[chart->mesh][PatternIndex(chart->Paint().surface)].push_back(&*chart);
+            if (std::optional<std::vector<Vec3>> colors = CornerColors(*chart, lighting)) {
+                _cornerColors[&*chart] = std::move(*colors);
+            } else {
+                mapped.push_back(&*chart);
             }
         }
-        FillLightmap(std::move(shown), lighting);
+        FillLightmap(std::move(mapped), lighting);
     }
 
     /// A mesh that shows nothing still gets a batch, which says that it was baked.
@@ -69,19 +75,19 @@ public:
             _scene.batches.push_back({key});
         }
         for (const auto& [pattern, charts] : byPattern) {
-            BakedScene::Batch batch{.key = key, .firstIndex = IndexCount(), .pattern = pattern};
+            BakedScene::Batch batch{.key = key, .firstPolygon = PolygonCount(), .pattern = pattern};
             for (const Chart* chart : charts) {
                 for (const Face& face : chart->faces) {
                     AddFace(*chart, face, batch.bounds);
                 }
             }
-            batch.indexCount = IndexCount() - batch.firstIndex;
+            batch.polygonCount = PolygonCount() - batch.firstPolygon;
             _scene.batches.push_back(batch);
         }
     }
 
 private:
-    std::uint32_t IndexCount() const { return static_cast<std::uint32_t>(_scene.indices.size()); }
+    std::uint32_t PolygonCount() const { return static_cast<std::uint32_t>(_scene.polygons.size()); }
 
     int PatternIndex(const Surface* surface) {
         if (!surface) {
@@ -108,8 +114,7 @@ private:
             for (int y = 0; y < chart->samples.y; ++y) {
                 for (int x = 0; x < chart->samples.x; ++x) {
                     _scene.lightmap[corner.x + x + (corner.y + y) * Width] =
-                        chart->Paint().glows ? ToBytes(Vec4(1 / BrightestLight))
-                                             : PackLight(lighting.LightAt(chart->IndexOf({x, y})));
+                        StoredLight(*chart, {x, y}, lighting);
                 }
             }
             _corners[chart] = corner;
@@ -117,21 +122,32 @@ private:
         }
     }
 
+    BakedScene::Vertex MappedVertex(const Chart& chart, Vec3 corner) const {
+        const Vec2 lightmapSize(BakedScene::LightmapWidth, _lightmapHeight);
+        const Vec2 texel = Vec2(_corners.at(&chart)) + chart.GridPoint(corner) + 0.5f;
+        const Surface* surface = chart.Paint().surface;
+        return {corner, ToBytes(Rgba(chart.Paint().color)), texel / lightmapSize * 65535.0f + 0.5f,
+                surface ? PatternPoint(surface->pattern, corner, chart.Normal()) : Vec2()};
+    }
+
     void AddFace(const Chart& chart, const Face& face, Bounds& bounds) {
         const std::span<const Vec3> corners = chart.mesh->Corners(face);
-        const auto first = static_cast<std::uint32_t>(_scene.vertices.size());
-        const Vec2 lightmapSize(BakedScene::LightmapWidth, _lightmapHeight);
-        const Surface* surface = face.paint.surface;
-        for (const Vec3& corner : corners) {
-            const Vec2 texel = Vec2(_corners[&chart]) + chart.GridPoint(corner) + 0.5f;
+        const auto colors = _cornerColors.find(&chart);
+        const Vec3 areaNormal = face.normal * chart.mesh->Area(face);
+        BakedScene::Polygon polygon{
+            .areaNormal = areaNormal,
+            .offset = glm::dot(areaNormal, corners[0]),
+            .firstVertex = static_cast<std::uint32_t>(_scene.vertices.size()),
+            .vertexCount = static_cast<std::uint16_t>(corners.size()),
+            .hasLightmap = colors == _cornerColors.end()};
+        for (std::size_t i = 0; i < corners.size(); ++i) {
             _scene.vertices.push_back(
-                {corner, ToBytes(Rgba(face.paint.color)), texel / lightmapSize * 65535.0f + 0.5f,
-                 surface ? PatternPoint(surface->pattern, corner, face.normal) : Vec2()});
-            bounds.Include(corner);
+                polygon.hasLightmap ? MappedVertex(chart, corners[i])
+                                    : BakedScene::Vertex{corners[i], ToBytes({colors->second[i], 1})});
+            polygon.bounds.Include(corners[i]);
+            bounds.Include(corners[i]);
         }
-        for (std::uint32_t i = 2; i < corners.size(); ++i) {
-            _scene.indices.insert(_scene.indices.end(), {first, first + i - 1, first + i});
-        }
+        _scene.polygons.push_back(polygon);
         if (corners.size() <= 4 && chart.mesh->Area(face) >= SmallestOccluder) {
             _scene.occluders.push_back(
                 {{corners[0], corners[1], corners[2], corners.back()}, face.normal});
@@ -142,6 +158,7 @@ private:
     std::map<const Surface*, int> _patterns;
     std::map<const Mesh*, std::map<int, std::vector<const Chart*>>> _chartsOfMesh;
     std::unordered_map<const Chart*, glm::ivec2> _corners;
+    std::unordered_map<const Chart*, std::vector<Vec3>> _cornerColors;
     int _lightmapHeight = 0;
 };
 

@@ -11,7 +11,7 @@ namespace nightlark {
 namespace {
 
 /// Raise it whenever the file's layout or the baker's results change.
-constexpr std::uint64_t Version = 4;
+constexpr std::uint64_t Version = 5;
 
 std::string PathOf(const std::string& sceneName) {
     return Content::BakedFile(sceneName + ".light");
@@ -71,7 +71,7 @@ private:
 void Transfer(auto& scene, auto& transfer) {
     transfer(scene.fingerprint);
     transfer(scene.vertices);
-    transfer(scene.indices);
+    transfer(scene.polygons);
     transfer(scene.batches);
     transfer(scene.patterns);
     transfer(scene.occluders);

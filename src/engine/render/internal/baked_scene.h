@@ -24,12 +24,23 @@ struct BakedScene {
         Vec2 patternPoint;  // in cells
     };
 
+    /// Flat and convex. Its corners are vertices in a row.
+    struct Polygon {
+        Bounds bounds;
+        Vec3 areaNormal;  // as long as the polygon is large
+        float offset = 0;  // the dot product of `areaNormal` and any point of it
+        std::uint32_t firstVertex = 0;
+        std::uint16_t vertexCount = 0;
+        /// Without a lightmap, the light is in the colours of its corners.
+        std::uint16_t hasLightmap = true;
+    };
+
     /// The faces of one renderer that have the same pattern.
     struct Batch {
         std::uint64_t key = 0;
         Bounds bounds;
-        std::uint32_t firstIndex = 0;
-        std::uint32_t indexCount = 0;
+        std::uint32_t firstPolygon = 0;
+        std::uint32_t polygonCount = 0;
         std::int32_t pattern = -1;  // -1 for none
         std::uint32_t unused = 0;   // leaves no padding to be written to the file
     };
@@ -43,7 +54,7 @@ struct BakedScene {
     /// Of everything that the bake depends on.
     std::uint64_t fingerprint = 0;
     std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<Polygon> polygons;
     std::vector<Batch> batches;  // in the order of their keys
     std::vector<Pattern> patterns;
     std::vector<Occluder> occluders;

@@ -11,24 +11,26 @@ namespace {
 constexpr std::string_view VertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 edge;
+uniform vec2 screenSize;
 flat out vec4 line;
+flat out vec2 pixelSize;
 
 void main() {
     gl_Position = vec4(position, 1.0);
+    pixelSize = 1.0 / screenSize;
     line = edge;
 })";
 
 constexpr std::string_view FragmentShader = R"(
 flat in vec4 line;
+flat in vec2 pixelSize;
 uniform sampler2D picture;
-uniform vec2 pixelSize;
 out vec4 result;
 
 void main() {
     float offset = dot(line.xy, gl_FragCoord.xy) + line.z;
-    float reach = sign(offset) * max(0.5 - abs(offset), 0.0);
-    vec2 point = (gl_FragCoord.xy + reach * vec2(1.0 - line.w, line.w)) * pixelSize;
-    result = vec4(textureLod(picture, vec2(point.x, 1.0 - point.y), 0.0).rgb, 1.0);
+    vec2 across = (gl_FragCoord.xy + sign(offset) * vec2(1.0 - line.w, line.w)) * pixelSize;
+    result = vec4(textureLod(picture, vec2(across.x, 1.0 - across.y), 0.0).rgb, 0.5 - abs(offset));
 })";
 
 constexpr float ShortestLine = 7;  // pixels
@@ -69,7 +71,9 @@ void EdgeSmoother::Draw(Vec2 screenSize) {
     }
     _picture->Take();
     _program.Use();
-    gl::Set(_program.Uniform("pixelSize"), 1.0f / screenSize);
+    gl::Set(_program.Uniform("screenSize"), screenSize);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     _geometry.Fill(std::as_bytes(std::span(_vertices)), {}, GL_STREAM_DRAW);
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(_vertices.size()));
     _vertices.clear();
@@ -123,17 +127,22 @@ void EdgeSmoother::AddLine(const View& view, Vec2 depths, Vec4 from, Vec4 to,
     if (shown.x >= shown.y) {
         return;
     }
-    const Vec4 clips[] = {Lerp(from, to, shown.x), Lerp(from, to, shown.y)};
+    std::optional clips = std::array{Lerp(from, to, shown.x), Lerp(from, to, shown.y)};
+    if (culler) {
+        clips = culler->Trimmed(clips->front(), clips->back());
+    }
+    if (!clips) {
+        return;
+    }
     Vec3 ends[2];
     for (const int end : {0, 1}) {
-        const Vec4 clip = clips[end];
+        const Vec4 clip = (*clips)[end];
         const float depth = std::max(0.0f, 1 - (1 - clip.z / clip.w) / 2 * (1 + Lift));
         ends[end] = {Vec2(clip) / clip.w, Lerp(depths.x, depths.y, depth) * 2 - 1};
     }
     const Vec2 start = (Vec2(ends[0]) + 1.0f) * view.size / 2.0f;
     const Vec2 run = Vec2(ends[1] - ends[0]) * view.size / 2.0f;
-    if (glm::dot(run, run) < ShortestLine * ShortestLine ||
-        (culler && !culler->MayShowLine(clips[0], clips[1]))) {
+    if (glm::dot(run, run) < ShortestLine * ShortestLine) {
         return;
     }
     const bool isLevel = std::abs(run.x) > std::abs(run.y);

@@ -98,6 +98,12 @@ void Geometry::Fill(std::span<const std::byte> vertices, std::span<const std::ui
                  usage);
 }
 
+void Geometry::SetIndices(std::span<const std::uint32_t> indices) const {
+    Bind();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(),
+                 GL_STREAM_DRAW);
+}
+
 void DrawTriangles(std::size_t firstIndex, std::size_t indexCount) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
@@ -116,6 +122,8 @@ Texture::Texture(glm::ivec2 size, const void* pixels, GLenum format) {
 // In the screen's own format and row order, which is upside down, a software renderer copies plain
 // memory. Otherwise it runs a shader over every pixel.
 ScreenCopy::ScreenCopy(glm::ivec2 size) : _size(size), _texture(size, nullptr, ScreenFormat()) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenFramebuffers(1, &_frame);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _frame);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,

@@ -54,6 +54,8 @@ public:
 
     void Fill(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices,
               GLenum usage = GL_STATIC_DRAW) const;
+    /// Keeps the vertices. For indices that are drawn with once.
+    void SetIndices(std::span<const std::uint32_t> indices) const;
     void Bind() const { glBindVertexArray(_array); }
 
 private:

@@ -58,12 +58,12 @@ void ScenePainter::DrawOpaque(const View& view, const Visible& visible) {
     UseDepths(HandsDepths);
     _models.Draw(ForHands(view), visible.hands, ModelPainter::Faces::Opaque);
     UseDepths(WorldDepths);
-    // Walls and floors are few triangles and many pixels, and furniture is the reverse. A software
-    // renderer's threads fill in the one while this thread sets up the other.
-    _statics.DrawPatterned(view, visible.batches, _baked.patterns);
+    // Large polygons are few triangles and many pixels, and small ones are the reverse. A software
+    // renderer's threads fill in the one kind while this thread sets up the other.
+    _statics.Draw(view, _baked, visible.batches, _culler, StaticPainter::Size::Large);
     glFlush();
     _models.Draw(view, visible.unbaked, ModelPainter::Faces::Opaque);
-    _statics.DrawPlain(view, visible.batches);
+    _statics.Draw(view, _baked, visible.batches, _culler, StaticPainter::Size::Small);
 
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -169,7 +169,7 @@ ScenePainter::Visible ScenePainter::FindVisible(const View& view, const Scenery&
         }
         visible.world.push_back(renderer);
         for (const BakedScene::Batch& batch : cache.batches) {
-            if (batch.indexCount > 0 &&
+            if (batch.polygonCount > 0 &&
                 (cache.batches.size() == 1 || _culler.MayShow(batch.bounds))) {
                 // Its size counts too, so that a floor comes after the rug on it.
                 batches.emplace_back(

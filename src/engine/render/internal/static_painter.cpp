@@ -6,6 +6,27 @@
 namespace nightlark {
 namespace {
 
+constexpr std::string_view CornerLitVertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 color;
+uniform mat4 worldToClip;
+uniform vec4 haze;
+out vec3 shade;
+
+void main() {
+    gl_Position = worldToClip * vec4(position, 1.0);
+    shade = mix(color, haze.rgb, clamp((gl_Position.w - 6.0) * haze.a, 0.0, 1.0));
+})";
+
+constexpr std::string_view CornerLitFragmentShader = R"(
+in vec3 shade;
+out vec4 result;
+
+void main() {
+    result = vec4(shade, 1.0);
+})";
+
+// The uniforms are handed on as flat values, which a software renderer reads faster for each pixel.
 constexpr std::string_view VertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 color;
@@ -13,15 +34,23 @@ layout(location = 2) in vec2 lightmapPoint;
 layout(location = 3) in vec2 patternPoint;
 uniform mat4 worldToClip;
 uniform float brightest;
-uniform float hazePerMetre;
+uniform vec4 haze;
+uniform vec2 patternSeam;
+uniform vec4 patternStyle;
 flat out vec3 paint;
+flat out vec3 hazeColor;
+flat out vec2 seam;
+flat out vec4 style;
 out vec3 lightAndHaze;
 out vec2 cells;
 
 void main() {
     gl_Position = worldToClip * vec4(position, 1.0);
     paint = color.rgb * brightest;
-    lightAndHaze = vec3(lightmapPoint, (gl_Position.w - 6.0) * hazePerMetre);
+    hazeColor = haze.rgb;
+    seam = patternSeam;
+    style = patternStyle;
+    lightAndHaze = vec3(lightmapPoint, (gl_Position.w - 6.0) * haze.a);
     cells = patternPoint;
 })";
 
@@ -31,8 +60,8 @@ constexpr std::string_view Plain = "float Pattern() { return 1.0; }";
 // distance. Seams thinner than a pixel grow faint instead of flickering.
 constexpr std::string_view Patterned = R"(
 in vec2 cells;
-uniform vec2 seam;
-uniform vec4 style;  // stagger, depth of seams, variation, checker
+flat in vec2 seam;
+flat in vec4 style;  // stagger, depth of seams, variation, checker
 
 float Pattern() {
     vec2 pixel = fwidth(cells) + 1e-5;
@@ -51,20 +80,31 @@ float Pattern() {
 
 constexpr std::string_view FragmentShader = R"(
 flat in vec3 paint;
+flat in vec3 hazeColor;
 in vec3 lightAndHaze;
 uniform sampler2D lightmap;
-uniform vec3 haze;
 out vec4 result;
 
 void main() {
     vec3 lit = paint * textureLod(lightmap, lightAndHaze.xy, 0.0).rgb * Pattern();
-    result = vec4(mix(lit, haze, clamp(lightAndHaze.z, 0.0, 1.0)), 1.0);
+    result = vec4(mix(lit, hazeColor, clamp(lightAndHaze.z, 0.0, 1.0)), 1.0);
 })";
+
+/// The share of the view, as a solid angle, from which a polygon counts as large.
+constexpr float LargeShare = 0.002f;
+
+void AddFan(const BakedScene::Polygon& polygon, std::vector<std::uint32_t>& indices) {
+    const std::uint32_t first = polygon.firstVertex;
+    for (std::uint32_t i = 2; i < polygon.vertexCount; ++i) {
+        indices.insert(indices.end(), {first, first + i - 1, first + i});
+    }
+}
 
 }  // namespace
 
 StaticPainter::StaticPainter()
-    : _plain(VertexShader, std::string(Plain).append(FragmentShader)),
+    : _cornerLit(CornerLitVertexShader, CornerLitFragmentShader),
+      _plain(VertexShader, std::string(Plain).append(FragmentShader)),
       _patterned(VertexShader, std::string(Patterned).append(FragmentShader)),
       _geometry(sizeof(BakedScene::Vertex),
                 {{3, GL_FLOAT, offsetof(BakedScene::Vertex, position)},
@@ -74,46 +114,69 @@ StaticPainter::StaticPainter()
 
 void StaticPainter::Upload(BakedScene& scene) {
     const auto vertices = std::exchange(scene.vertices, {});
-    _geometry.Fill(std::as_bytes(std::span(vertices)), std::exchange(scene.indices, {}));
+    _geometry.Fill(std::as_bytes(std::span(vertices)), {});
     const auto texels = std::exchange(scene.lightmap, {});
     _lightmap.emplace(
         glm::ivec2(BakedScene::LightmapWidth, texels.size() / BakedScene::LightmapWidth),
         texels.data());
 }
 
-void StaticPainter::DrawPlain(const View& view, Batches batches) const {
-    Begin(_plain, view);
-    for (const BakedScene::Batch* batch : batches) {
-        if (batch->pattern < 0) {
-            gl::DrawTriangles(batch->firstIndex, batch->indexCount);
-        }
-    }
-}
-
-void StaticPainter::DrawPatterned(const View& view, Batches batches,
-                                  std::span<const Pattern> patterns) const {
-    Begin(_patterned, view);
-    const GLint seam = _patterned.Uniform("seam");
-    const GLint style = _patterned.Uniform("style");
-    for (const BakedScene::Batch* batch : batches) {
-        if (batch->pattern >= 0) {
-            const Pattern& pattern = patterns[batch->pattern];
-            gl::Set(seam, pattern.seam / pattern.cell);
-            gl::Set(style, Vec4(pattern.stagger, 1 - pattern.seamShade, pattern.variation,
-                                pattern.checker));
-            gl::DrawTriangles(batch->firstIndex, batch->indexCount);
-        }
-    }
-}
-
-void StaticPainter::Begin(const gl::Program& program, const View& view) const {
-    _geometry.Bind();
+void StaticPainter::Draw(const View& view, const BakedScene& scene, Batches batches,
+                         const Culler& culler, Size size) {
+    Choose(view, scene, batches, culler, size);
     _lightmap->Bind();
+    Begin(_cornerLit, view, _cornerLitIndices);
+    gl::DrawTriangles(0, _cornerLitIndices.size());
+    Begin(_plain, view, _plainIndices);
+    gl::DrawTriangles(0, _plainIndices.size());
+
+    Begin(_patterned, view, _patternedIndices);
+    const GLint seam = _patterned.Uniform("patternSeam");
+    const GLint style = _patterned.Uniform("patternStyle");
+    for (const Run& run : _runs) {
+        const Pattern& pattern = scene.patterns[run.pattern];
+        gl::Set(seam, pattern.seam / pattern.cell);
+        gl::Set(style,
+                Vec4(pattern.stagger, 1 - pattern.seamShade, pattern.variation, pattern.checker));
+        gl::DrawTriangles(run.firstIndex, run.indexCount);
+    }
+}
+
+void StaticPainter::Choose(const View& view, const BakedScene& scene, Batches batches,
+                           const Culler& culler, Size size) {
+    _cornerLitIndices.clear();
+    _plainIndices.clear();
+    _patternedIndices.clear();
+    _runs.clear();
+    for (const BakedScene::Batch* batch : batches) {
+        const std::size_t firstIndex = _patternedIndices.size();
+        std::vector<std::uint32_t>& mapped = batch->pattern < 0 ? _plainIndices : _patternedIndices;
+        for (const BakedScene::Polygon& polygon :
+             std::span(scene.polygons).subspan(batch->firstPolygon, batch->polygonCount)) {
+            const Vec3 toEye = view.eye.position - polygon.bounds.Center();
+            const float facing = glm::dot(polygon.areaNormal, view.eye.position) - polygon.offset;
+            if (facing <= 0) {
+                continue;
+            }
+            const float distance = glm::length(toEye);
+            const bool isLarge = batch->pattern >= 0 || facing > LargeShare * distance * distance * distance;
+            if (isLarge == (size == Size::Large) && culler.MayShow(polygon.bounds)) {
+                AddFan(polygon, polygon.hasLightmap ? mapped : _cornerLitIndices);
+            }
+        }
+        if (_patternedIndices.size() > firstIndex) {
+            _runs.push_back({batch->pattern, firstIndex, _patternedIndices.size() - firstIndex});
+        }
+    }
+}
+
+void StaticPainter::Begin(const gl::Program& program, const View& view,
+                          std::span<const std::uint32_t> indices) const {
+    _geometry.SetIndices(indices);
     program.Use();
     gl::Set(program.Uniform("worldToClip"), view.WorldToClip());
     gl::Set(program.Uniform("brightest"), BrightestLight);
-    gl::Set(program.Uniform("haze"), Vec3(view.Haze()));
-    gl::Set(program.Uniform("hazePerMetre"), view.Haze().w);
+    gl::Set(program.Uniform("haze"), view.Haze());
 }
 
 }  // namespace nightlark
