@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 
 #include "engine/modelling/hasher.h"
 #include "engine/render/internal/baked_scene.h"
@@ -133,10 +134,10 @@ private:
     void AddFace(const Chart& chart, const Face& face, Bounds& bounds) {
         const std::span<const Vec3> corners = chart.mesh->Corners(face);
         const auto colors = _cornerColors.find(&chart);
-        const Vec3 areaNormal = face.normal * chart.mesh->Area(face);
+        const float area = chart.mesh->Area(face);
+        const Vec3 center = std::reduce(corners.begin(), corners.end()) / static_cast<float>(corners.size());
         BakedScene::Polygon polygon{
-            .areaNormal = areaNormal,
-            .offset = glm::dot(areaNormal, corners[0]),
+            .facing = {center, face.normal * area},
             .firstVertex = static_cast<std::uint32_t>(_scene.vertices.size()),
             .vertexCount = static_cast<std::uint16_t>(corners.size()),
             .hasLightmap = colors == _cornerColors.end()};
@@ -147,11 +148,12 @@ private:
             polygon.bounds.Include(corners[i]);
             bounds.Include(corners[i]);
         }
-        _scene.polygons.push_back(polygon);
-        if (corners.size() <= 4 && chart.mesh->Area(face) >= SmallestOccluder) {
+        if (corners.size() <= 4 && area >= SmallestOccluder) {
+            polygon.occluder = static_cast<std::int32_t>(_scene.occluders.size());
             _scene.occluders.push_back(
-                {{corners[0], corners[1], corners[2], corners.back()}, face.normal});
+                {polygon.facing, {corners[0], corners[1], corners[2], corners.back()}});
         }
+        _scene.polygons.push_back(polygon);
     }
 
     BakedScene& _scene;

@@ -11,7 +11,7 @@ namespace nightlark {
 namespace {
 
 /// Raise it whenever the file's layout or the baker's results change.
-constexpr std::uint64_t Version = 5;
+constexpr std::uint64_t Version = 6;
 
 std::string PathOf(const std::string& sceneName) {
     return Content::BakedFile(sceneName + ".light");

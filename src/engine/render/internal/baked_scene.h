@@ -24,11 +24,24 @@ struct BakedScene {
         Vec2 patternPoint;  // in cells
     };
 
+    /// Where a flat face is, which way it looks and how large it is.
+    struct Facing {
+        Vec3 center;
+        Vec3 areaNormal;  // as long as the face is large
+
+        bool IsSeenFrom(Vec3 eye) const { return glm::dot(areaNormal, eye - center) > 0; }
+        /// Whether it takes up about so many steradians or more.
+        bool Fills(float solidAngle, Vec3 eye) const {
+            const float distance = glm::distance(eye, center);
+            return glm::dot(areaNormal, eye - center) > solidAngle * distance * distance * distance;
+        }
+    };
+
     /// Flat and convex. Its corners are vertices in a row.
     struct Polygon {
+        Facing facing;
         Bounds bounds;
-        Vec3 areaNormal;  // as long as the polygon is large
-        float offset = 0;  // the dot product of `areaNormal` and any point of it
+        std::int32_t occluder = -1;  // -1 for none
         std::uint32_t firstVertex = 0;
         std::uint16_t vertexCount = 0;
         /// Without a lightmap, the light is in the colours of its corners.
@@ -47,8 +60,8 @@ struct BakedScene {
 
     /// A face large enough to hide things. A triangle repeats its last corner.
     struct Occluder {
+        Facing facing;
         std::array<Vec3, 4> corners;
-        Vec3 normal;
     };
 
     /// Of everything that the bake depends on.

@@ -7,6 +7,8 @@ namespace {
 
 /// Things count as this much nearer than they are, so that nothing hides itself.
 constexpr float Leeway = 1.01f;
+/// Steradians. It is a few pixels of the picture.
+constexpr float SmallestOccluder = 0.0005f;
 
 /// Each of the values becomes the least of itself and the two that are `gap` places away.
 void KeepLeastOfThree(std::span<const float> values, std::size_t gap, std::span<float> least) {
@@ -24,10 +26,12 @@ void KeepLeastOfThree(std::span<const float> values, std::size_t gap, std::span<
 
 void Culler::Prepare(const View& view, std::span<const BakedScene::Occluder> occluders) {
     _worldToClip = view.WorldToClip();
+    _pictureToRay = PictureToRay(view);
+    _eye = view.eye.position;
     _nearPlane = view.nearest;
     std::ranges::fill(_nearness, 0.0f);
     for (const BakedScene::Occluder& occluder : occluders) {
-        if (glm::dot(occluder.normal, view.eye.position - occluder.corners[0]) > 0) {
+        if (occluder.facing.Fills(SmallestOccluder, view.eye.position)) {
             Draw(occluder);
         }
     }
@@ -112,8 +116,57 @@ bool Culler::IsUncovered(const Bounds& seen) const {
     return false;
 }
 
-bool Culler::MayShowSky() const {
-    return std::ranges::find(_nearness, 0.0f) != _nearness.end();
+Culler::Glimpse Culler::GlimpseOf(const BakedScene::Occluder& face) const {
+    const Shape shape = ShapeOf(face);
+    if (shape.count == 0) {
+        return {};
+    }
+    // The nearness of a plane is linear across the picture.
+    const Vec3 normal = face.facing.areaNormal;
+    const Vec3 slope = normal * _pictureToRay / glm::dot(normal, face.facing.center - _eye);
+    return GlimpseOf(std::span(shape.corners).first(shape.count), slope);
+}
+
+Culler::Glimpse Culler::GlimpseOfSky() const {
+    const Vec3 everywhere[] = {{0, 0, 0}, {Width, 0, 0}, {Width, Height, 0}, {0, Height, 0}};
+    return GlimpseOf(everywhere, {});
+}
+
+Culler::Glimpse Culler::GlimpseOf(std::span<const Vec3> corners, Vec3 slope) const {
+    const Vec2 size(Width, Height);
+    slope *= Leeway;
+    // Taken at the corner of each pixel where the face is nearest.
+    slope.z += std::max(slope.x, 0.0f) + std::max(slope.y, 0.0f);
+    Bounds window;
+    int all = 0;
+    int shown = 0;
+    ScanTouched<Width, Height>(corners, [&](int y, int first, int end) {
+        const float* row = &_nearness[y * Width];
+        const float start = slope.y * y + slope.z;
+        const auto isShown = [&](int x) { return row[x] <= start + slope.x * x; };
+        int count = 0;
+        for (int x = first; x < end; ++x) {
+            count += isShown(x);
+        }
+        all += end - first;
+        shown += count;
+        if (count > 0) {
+            while (!isShown(first)) {
+                ++first;
+            }
+            while (!isShown(end - 1)) {
+                --end;
+            }
+            window.Include({first, y, 0});
+            window.Include({end, y + 1, 0});
+        }
+    });
+    if (shown == 0) {
+        return {};
+    }
+    return {.window = {Vec2(window.min) / size, Vec2(window.Size()) / size},
+            .shown = shown / (size.x * size.y),
+            .hidden = (all - shown) / (size.x * size.y)};
 }
 
 unsigned Culler::SidesMissed(Vec4 clip) const {
@@ -121,37 +174,52 @@ unsigned Culler::SidesMissed(Vec4 clip) const {
            (clip.y > clip.w ? 8 : 0) | (clip.w < _nearPlane ? 16 : 0);
 }
 
+glm::mat3 Culler::PictureToRay(const View& view) {
+    const Vec2 half = std::tan(glm::radians(view.fieldOfView) / 2) * view.size / view.size.y;
+    return glm::mat3_cast(view.eye.rotation) *
+           glm::mat3(WorldRight * (2 * half.x / Width), WorldUp * (2 * half.y / Height), Vec3(-half, 1));
+}
+
 Vec3 Culler::ToPicture(Vec4 clip) {
-    return {(Vec2(clip) / clip.w + 1.0f) * Vec2(Width / 2, Height / 2), 1 / clip.w};
+    const float nearness = 1 / clip.w;
+    return {(Vec2(clip) * nearness + 1.0f) * Vec2(Width / 2, Height / 2), nearness};
 }
 
-glm::ivec2 Culler::PixelAt(Vec3 point) {
-    return glm::clamp(Vec2(point), Vec2(0), Vec2(Width - 1, Height - 1));
+inline glm::ivec2 Culler::PixelAt(Vec3 point) {
+    return {std::clamp(point.x, 0.0f, Width - 1.0f), std::clamp(point.y, 0.0f, Height - 1.0f)};
 }
 
-void Culler::Draw(const BakedScene::Occluder& occluder) {
+Culler::Shape Culler::ShapeOf(const BakedScene::Occluder& face) const {
     std::array<Vec4, 4> clips;
     unsigned missedByAll = ~0U;
     for (int i = 0; i < 4; ++i) {
-        clips[i] = _worldToClip * Vec4(occluder.corners[i], 1);
+        clips[i] = _worldToClip * Vec4(face.corners[i], 1);
         missedByAll &= SidesMissed(clips[i]);
     }
+    Shape shape;
     if (missedByAll != 0) {
-        return;
+        return shape;
     }
-    std::array<Vec3, 8> corners;
-    std::size_t count = 0;
     Vec4 from = clips.back();
     for (const Vec4& to : clips) {
         if ((from.w < _nearPlane) != (to.w < _nearPlane)) {
-            corners[count++] = ToPicture(Lerp(from, to, (_nearPlane - from.w) / (to.w - from.w)));
+            const float share = (_nearPlane - from.w) / (to.w - from.w);
+            shape.corners[shape.count++] = ToPicture(Lerp(from, to, share));
         }
         if (to.w >= _nearPlane) {
-            corners[count++] = ToPicture(to);
+            shape.corners[shape.count++] = ToPicture(to);
         }
         from = to;
     }
-    ScanPolygon(std::span(corners).first(count), {Width, Height},
+    return shape;
+}
+
+void Culler::Draw(const BakedScene::Occluder& occluder) {
+    const Shape shape = ShapeOf(occluder);
+    if (shape.count == 0) {
+        return;
+    }
+    ScanPolygon(std::span(shape.corners).first(shape.count), {Width, Height},
                 [&](int y, int first, int end, float nearness, float step) {
                     float* row = &_nearness[y * Width];
                     for (int x = first; x < end; ++x) {

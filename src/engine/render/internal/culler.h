@@ -15,28 +15,52 @@ namespace nightlark {
 /// this leaves a room or two of a dozen.
 class Culler {
 public:
+    /// How much of a face may show.
+    struct Glimpse {
+        /// Around all that may show, in fractions of the screen. It is empty for a hidden face.
+        Rect window;
+        // Shares of the screen.
+        float shown = 0;
+        float hidden = 0;
+    };
+
     void Prepare(const View& view, std::span<const BakedScene::Occluder> occluders);
     bool MayShow(const Bounds& bounds) const;
     /// A line without its hidden ends. The ends are in clip space, and within the view.
     std::optional<std::array<Vec4, 2>> Trimmed(Vec4 from, Vec4 to) const;
-    bool MayShowSky() const;
+    Glimpse GlimpseOf(const BakedScene::Occluder& face) const;
+    Glimpse GlimpseOfSky() const;
 
 private:
     static constexpr int Width = 160;
     static constexpr int Height = 90;
 
+    /// A face in the picture.
+    struct Shape {
+        std::array<Vec3, 8> corners;
+        std::size_t count = 0;
+    };
+
     /// A bit for each side of the view that the point is beyond.
     unsigned SidesMissed(Vec4 clip) const;
+    /// From (x, y, 1) in the picture to the way there from the eye, a metre ahead.
+    static glm::mat3 PictureToRay(const View& view);
     /// Pixels, and nearness: 1 over the distance ahead.
     static Vec3 ToPicture(Vec4 clip);
     static glm::ivec2 PixelAt(Vec3 point);
     /// `seen` holds points of the picture.
     bool IsUncovered(const Bounds& seen) const;
+    /// It has no corners when it is out of view.
+    Shape ShapeOf(const BakedScene::Occluder& face) const;
+    /// The nearness at a point of the picture is the dot product of `slope` and (x, y, 1).
+    Glimpse GlimpseOf(std::span<const Vec3> corners, Vec3 slope) const;
     void Draw(const BakedScene::Occluder& occluder);
     /// Lets every gap grow by a pixel, because the picture knows only the middles of its pixels.
     void WidenGaps();
 
     Mat4 _worldToClip;
+    glm::mat3 _pictureToRay;
+    Vec3 _eye;
     float _nearPlane = 0;
     std::vector<float> _nearness = std::vector<float>(Width * Height);
     std::vector<float> _scratch = std::vector<float>(Width * Height);

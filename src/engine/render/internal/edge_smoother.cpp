@@ -69,12 +69,12 @@ void EdgeSmoother::Draw(Vec2 screenSize) {
     if (!_picture || _picture->Size() != glm::ivec2(screenSize)) {
         _picture.emplace(screenSize);
     }
+    _geometry.Fill(std::as_bytes(std::span(_vertices)), {}, GL_STREAM_DRAW);
     _picture->Take();
     _program.Use();
     gl::Set(_program.Uniform("screenSize"), screenSize);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    _geometry.Fill(std::as_bytes(std::span(_vertices)), {}, GL_STREAM_DRAW);
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(_vertices.size()));
     _vertices.clear();
 }

@@ -104,6 +104,17 @@ void Geometry::SetIndices(std::span<const std::uint32_t> indices) const {
                  GL_STREAM_DRAW);
 }
 
+void Scissor(const std::optional<Rect>& window, Vec2 screenSize) {
+    if (!window) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const glm::ivec2 from = glm::floor(window->min * screenSize);
+    const glm::ivec2 to = glm::ceil(window->Max() * screenSize);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+}
+
 void DrawTriangles(std::size_t firstIndex, std::size_t indexCount) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));

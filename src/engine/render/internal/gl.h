@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -62,6 +63,9 @@ private:
     GLuint _array = 0;
     GLuint _buffers[2] = {};
 };
+
+/// Keeps drawing within a part of the screen, given in fractions of it. Without one, it may go anywhere.
+void Scissor(const std::optional<Rect>& window, Vec2 screenSize);
 
 /// Draws from the geometry that is bound.
 void DrawTriangles(std::size_t firstIndex, std::size_t indexCount);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -35,6 +36,36 @@ void ScanPolygon(std::span<const Vec3> corners, glm::ivec2 size, const Fill& fil
             const int first = pixel(left.x, size.x);
             const float step = (right.z - left.z) / (right.x - left.x);
             fill(y, first, pixel(right.x, size.x), left.z + (first + 0.5f - left.x) * step, step);
+        }
+    }
+}
+
+/// Calls `fill(y, firstX, endX)` for the pixels that the polygon so much as touches, however thin
+/// it is.
+template <int Width, int Height, class Fill>
+void ScanTouched(std::span<const Vec3> corners, const Fill& fill) {
+    const auto pixel = [](float coordinate, int limit) {
+        return static_cast<int>(std::clamp(coordinate, 0.0f, static_cast<float>(limit)));
+    };
+    std::array<float, Height> lefts;
+    std::array<float, Height> rights;
+    lefts.fill(INFINITY);
+    rights.fill(-INFINITY);
+    Vec3 from = corners.back();
+    for (const Vec3& to : corners) {
+        const auto [low, high] = from.y < to.y ? std::pair(from, to) : std::pair(to, from);
+        const float lean = (high.x - low.x) / std::max(high.y - low.y, 1e-6f);
+        for (int y = pixel(low.y, Height), end = pixel(high.y + 1, Height); y < end; ++y) {
+            const float entry = low.x + lean * std::max(y - low.y, 0.0f);
+            const float exit = high.x - lean * std::max(high.y - (y + 1), 0.0f);
+            lefts[y] = std::min(lefts[y], std::min(entry, exit));
+            rights[y] = std::max(rights[y], std::max(entry, exit));
+        }
+        from = to;
+    }
+    for (int y = 0; y < Height; ++y) {
+        if (lefts[y] <= rights[y]) {
+            fill(y, pixel(lefts[y], Width), pixel(rights[y] + 1, Width));
         }
     }
 }

@@ -40,8 +40,9 @@ void ScenePainter::Draw(const View& view, const Scenery& scenery, const std::str
     glEnable(GL_DEPTH_TEST);
     glFrontFace(GL_CW);
     DrawOpaque(view, visible);
-    SmoothEdges(view, visible);
     DrawBlended(view, scenery, visible);
+    SmoothEdges(view, visible);
+    DrawOutlines(view, scenery);
 
     UseDepths(AllDepths);
     glDisable(GL_BLEND);
@@ -60,19 +61,34 @@ void ScenePainter::DrawOpaque(const View& view, const Visible& visible) {
     UseDepths(WorldDepths);
     // Large polygons are few triangles and many pixels, and small ones are the reverse. A software
     // renderer's threads fill in the one kind while this thread sets up the other.
-    _statics.Draw(view, _baked, visible.batches, _culler, StaticPainter::Size::Large);
+    _statics.DrawProminent(view, _baked, visible.batches, _culler);
     glFlush();
     _models.Draw(view, visible.unbaked, ModelPainter::Faces::Opaque);
-    _statics.Draw(view, _baked, visible.batches, _culler, StaticPainter::Size::Small);
+    _statics.DrawRest(view, _baked, _culler);
 
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    if (_culler.MayShowSky()) {
+    if (const Culler::Glimpse sky = _culler.GlimpseOfSky(); sky.shown > 0) {
+        gl::Scissor(sky.window, view.size);
         UseDepths(Vec2(1));
         glDepthFunc(GL_LEQUAL);
         _sky.Draw(view);
         glDepthFunc(GL_LESS);
+        glDisable(GL_SCISSOR_TEST);
     }
+}
+
+void ScenePainter::DrawBlended(const View& view, const Scenery& scenery, const Visible& visible) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    UseDepths(WorldDepths);
+    _glows.Draw(view, scenery, _culler);
+
+    glEnable(GL_CULL_FACE);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    _models.Draw(view, visible.transparent, ModelPainter::Faces::Transparent);
+    UseDepths(HandsDepths);
+    _models.Draw(ForHands(view), visible.hands, ModelPainter::Faces::Transparent);
 }
 
 void ScenePainter::SmoothEdges(const View& view, const Visible& visible) {
@@ -89,18 +105,7 @@ void ScenePainter::SmoothEdges(const View& view, const Visible& visible) {
     glFlush();
 }
 
-void ScenePainter::DrawBlended(const View& view, const Scenery& scenery, const Visible& visible) {
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    UseDepths(WorldDepths);
-    _glows.Draw(view, scenery, _culler);
-
-    glEnable(GL_CULL_FACE);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    _models.Draw(view, visible.transparent, ModelPainter::Faces::Transparent);
-    UseDepths(HandsDepths);
-    _models.Draw(ForHands(view), visible.hands, ModelPainter::Faces::Transparent);
-
+void ScenePainter::DrawOutlines(const View& view, const Scenery& scenery) {
     glDepthMask(GL_TRUE);
     UseDepths(Vec2(HandsDepths.y));
     for (const Outline* outline : scenery.outlines) {

@@ -30,8 +30,9 @@ private:
     };
 
     void DrawOpaque(const View& view, const Visible& visible);
-    void SmoothEdges(const View& view, const Visible& visible);
     void DrawBlended(const View& view, const Scenery& scenery, const Visible& visible);
+    void SmoothEdges(const View& view, const Visible& visible);
+    void DrawOutlines(const View& view, const Scenery& scenery);
     void LoadBake(const std::string& sceneName);
     ModelRenderer::Cache& Refreshed(const ModelRenderer& renderer) const;
     LightCube LightOn(const ModelRenderer& renderer) const;

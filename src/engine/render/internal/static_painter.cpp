@@ -1,5 +1,6 @@
 #include "engine/render/internal/static_painter.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -54,7 +55,7 @@ void main() {
     cells = patternPoint;
 })";
 
-constexpr std::string_view Plain = "float Pattern() { return 1.0; }";
+constexpr std::string_view NoPattern = "float Pattern() { return 1.0; }";
 
 // A software renderer works this out faster than it reads a second texture, and it is sharp at any
 // distance. Seams thinner than a pixel grow faint instead of flickering.
@@ -90,8 +91,10 @@ void main() {
     result = vec4(mix(lit, hazeColor, clamp(lightAndHaze.z, 0.0, 1.0)), 1.0);
 })";
 
-/// The share of the view, as a solid angle, from which a polygon counts as large.
-constexpr float LargeShare = 0.002f;
+/// Steradians from which a polygon may be prominent.
+constexpr float Large = 0.008f;
+/// The share of the screen that a window must save, to be worth a drawing call of its own.
+constexpr float MuchHidden = 0.01f;
 
 void AddFan(const BakedScene::Polygon& polygon, std::vector<std::uint32_t>& indices) {
     const std::uint32_t first = polygon.firstVertex;
@@ -104,7 +107,7 @@ void AddFan(const BakedScene::Polygon& polygon, std::vector<std::uint32_t>& indi
 
 StaticPainter::StaticPainter()
     : _cornerLit(CornerLitVertexShader, CornerLitFragmentShader),
-      _plain(VertexShader, std::string(Plain).append(FragmentShader)),
+      _plain(VertexShader, std::string(NoPattern).append(FragmentShader)),
       _patterned(VertexShader, std::string(Patterned).append(FragmentShader)),
       _geometry(sizeof(BakedScene::Vertex),
                 {{3, GL_FLOAT, offsetof(BakedScene::Vertex, position)},
@@ -121,62 +124,96 @@ void StaticPainter::Upload(BakedScene& scene) {
         texels.data());
 }
 
-void StaticPainter::Draw(const View& view, const BakedScene& scene, Batches batches,
-                         const Culler& culler, Size size) {
-    Choose(view, scene, batches, culler, size);
-    _lightmap->Bind();
-    Begin(_cornerLit, view, _cornerLitIndices);
-    gl::DrawTriangles(0, _cornerLitIndices.size());
-    Begin(_plain, view, _plainIndices);
-    gl::DrawTriangles(0, _plainIndices.size());
-
-    Begin(_patterned, view, _patternedIndices);
-    const GLint seam = _patterned.Uniform("patternSeam");
-    const GLint style = _patterned.Uniform("patternStyle");
-    for (const Run& run : _runs) {
-        const Pattern& pattern = scene.patterns[run.pattern];
-        gl::Set(seam, pattern.seam / pattern.cell);
-        gl::Set(style,
-                Vec4(pattern.stagger, 1 - pattern.seamShade, pattern.variation, pattern.checker));
-        gl::DrawTriangles(run.firstIndex, run.indexCount);
-    }
-}
-
-void StaticPainter::Choose(const View& view, const BakedScene& scene, Batches batches,
-                           const Culler& culler, Size size) {
-    _cornerLitIndices.clear();
-    _plainIndices.clear();
-    _patternedIndices.clear();
-    _runs.clear();
+void StaticPainter::DrawProminent(const View& view, const BakedScene& scene, Batches batches,
+                                  const Culler& culler) {
+    SetView(view);
+    _prominent.clear();
+    _rest.clear();
+    _small.clear();
     for (const BakedScene::Batch* batch : batches) {
-        const std::size_t firstIndex = _patternedIndices.size();
-        std::vector<std::uint32_t>& mapped = batch->pattern < 0 ? _plainIndices : _patternedIndices;
         for (const BakedScene::Polygon& polygon :
              std::span(scene.polygons).subspan(batch->firstPolygon, batch->polygonCount)) {
-            const Vec3 toEye = view.eye.position - polygon.bounds.Center();
-            const float facing = glm::dot(polygon.areaNormal, view.eye.position) - polygon.offset;
-            if (facing <= 0) {
+            if (!polygon.facing.IsSeenFrom(view.eye.position)) {
                 continue;
             }
-            const float distance = glm::length(toEye);
-            const bool isLarge = batch->pattern >= 0 || facing > LargeShare * distance * distance * distance;
-            if (isLarge == (size == Size::Large) && culler.MayShow(polygon.bounds)) {
-                AddFan(polygon, polygon.hasLightmap ? mapped : _cornerLitIndices);
+            const Piece piece{&polygon, polygon.hasLightmap ? batch->pattern : CornerLit};
+            if (!polygon.facing.Fills(Large, view.eye.position)) {
+                _small.push_back(piece);
+            } else if (polygon.occluder >= 0) {
+                Choose(piece, culler.GlimpseOf(scene.occluders[polygon.occluder]));
+            } else if (culler.MayShow(polygon.bounds)) {
+                _prominent.push_back(piece);
             }
         }
-        if (_patternedIndices.size() > firstIndex) {
-            _runs.push_back({batch->pattern, firstIndex, _patternedIndices.size() - firstIndex});
+    }
+    Draw(_prominent, view, scene);
+}
+
+void StaticPainter::DrawRest(const View& view, const BakedScene& scene, const Culler& culler) {
+    for (const Piece& piece : _small) {
+        if (culler.MayShow(piece.polygon->bounds)) {
+            _rest.push_back(piece);
         }
+    }
+    Draw(_rest, view, scene);
+}
+
+void StaticPainter::Choose(Piece piece, const Culler::Glimpse& glimpse) {
+    const float windowShare = glimpse.window.size.x * glimpse.window.size.y;
+    if (glimpse.shown + glimpse.hidden - windowShare > MuchHidden) {
+        piece.window = glimpse.window;
+    }
+    if (glimpse.shown > 0) {
+        (glimpse.shown > glimpse.hidden ? _prominent : _rest).push_back(piece);
     }
 }
 
-void StaticPainter::Begin(const gl::Program& program, const View& view,
-                          std::span<const std::uint32_t> indices) const {
-    _geometry.SetIndices(indices);
-    program.Use();
-    gl::Set(program.Uniform("worldToClip"), view.WorldToClip());
-    gl::Set(program.Uniform("brightest"), BrightestLight);
-    gl::Set(program.Uniform("haze"), view.Haze());
+void StaticPainter::Draw(std::span<Piece> pieces, const View& view, const BakedScene& scene) {
+    std::ranges::stable_sort(pieces, {}, [](const Piece& piece) {
+        return std::pair(piece.shading, piece.window.has_value());
+    });
+    _indices.clear();
+    _runs.clear();
+    for (const Piece& piece : pieces) {
+        if (_runs.empty() || _runs.back().first->shading != piece.shading || piece.window) {
+            _runs.push_back({&piece, _indices.size()});
+        }
+        AddFan(*piece.polygon, _indices);
+        _runs.back().endIndex = _indices.size();
+    }
+    _geometry.SetIndices(_indices);
+    _lightmap->Bind();
+
+    std::optional<int> shading;
+    for (const auto& [first, firstIndex, endIndex] : _runs) {
+        if (std::exchange(shading, first->shading) != first->shading) {
+            UseShading(first->shading, scene);
+        }
+        gl::Scissor(first->window, view.size);
+        gl::DrawTriangles(firstIndex, endIndex - firstIndex);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void StaticPainter::SetView(const View& view) const {
+    for (const gl::Program* program : {&_cornerLit, &_plain, &_patterned}) {
+        program->Use();
+        gl::Set(program->Uniform("worldToClip"), view.WorldToClip());
+        gl::Set(program->Uniform("brightest"), BrightestLight);
+        gl::Set(program->Uniform("haze"), view.Haze());
+    }
+}
+
+void StaticPainter::UseShading(int shading, const BakedScene& scene) const {
+    if (shading < 0) {
+        (shading == CornerLit ? _cornerLit : _plain).Use();
+        return;
+    }
+    const Pattern& pattern = scene.patterns[shading];
+    _patterned.Use();
+    gl::Set(_patterned.Uniform("patternSeam"), pattern.seam / pattern.cell);
+    gl::Set(_patterned.Uniform("patternStyle"),
+            Vec4(pattern.stagger, 1 - pattern.seamShade, pattern.variation, pattern.checker));
 }
 
 }  // namespace nightlark

@@ -16,40 +16,49 @@ class StaticPainter {
 public:
     using Batches = std::span<const BakedScene::Batch* const>;
 
-    /// How much of the screen a polygon covers.
-    enum class Size { Large, Small };
-
     StaticPainter();
 
     /// Takes the scene's vertices and lightmap out of it. It comes before any drawing.
     void Upload(BakedScene& scene);
-    /// Draws the polygons of this size that may show, those with the cheapest shading first.
-    void Draw(const View& view, const BakedScene& scene, Batches batches, const Culler& culler,
-              Size size);
+    /// Draws the few polygons that fill most of the screen, and puts the others off.
+    void DrawProminent(const View& view, const BakedScene& scene, Batches batches,
+                       const Culler& culler);
+    void DrawRest(const View& view, const BakedScene& scene, const Culler& culler);
 
 private:
-    /// Indices in a row that have the same pattern.
-    struct Run {
-        int pattern = 0;
-        std::size_t firstIndex = 0;
-        std::size_t indexCount = 0;
+    // The shadings that are not patterns. They cost less, and so they are drawn first.
+    static constexpr int CornerLit = -2;
+    static constexpr int Plain = -1;
+
+    struct Piece {
+        const BakedScene::Polygon* polygon = nullptr;
+        int shading = Plain;
+        /// All of a largely hidden polygon that is worth drawing.
+        std::optional<Rect> window;
     };
 
-    /// Fills the lists of indices.
-    void Choose(const View& view, const BakedScene& scene, Batches batches, const Culler& culler,
-                Size size);
-    void Begin(const gl::Program& program, const View& view,
-               std::span<const std::uint32_t> indices) const;
+    /// Pieces in a row that one call draws.
+    struct Run {
+        const Piece* first = nullptr;
+        std::size_t firstIndex = 0;
+        std::size_t endIndex = 0;
+    };
+
+    void Choose(Piece piece, const Culler::Glimpse& glimpse);
+    void Draw(std::span<Piece> pieces, const View& view, const BakedScene& scene);
+    void SetView(const View& view) const;
+    void UseShading(int shading, const BakedScene& scene) const;
 
     gl::Program _cornerLit;
     gl::Program _plain;
     gl::Program _patterned;
     gl::Geometry _geometry;
     std::optional<gl::Texture> _lightmap;
-    std::vector<std::uint32_t> _cornerLitIndices;
-    std::vector<std::uint32_t> _plainIndices;
-    std::vector<std::uint32_t> _patternedIndices;
+    std::vector<Piece> _prominent;
+    std::vector<Piece> _rest;
+    std::vector<Piece> _small;  // not yet culled
     std::vector<Run> _runs;
+    std::vector<std::uint32_t> _indices;
 };
 
 }  // namespace nightlark
