@@ -16,6 +16,9 @@ void DrawDebugLine(Vec3 from, Vec3 to, Color color) {
 }
 
 void DrawDebugSphere(Vec3 center, float radius, Color color) {
+    if (!IsDebugDrawing()) {
+        return;
+    }
     constexpr int Segments = 24;
     const glm::mat3 axes(1);
     for (int axis = 0; axis < 3; ++axis) {

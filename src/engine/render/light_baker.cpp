@@ -88,7 +88,9 @@ public:
     }
 
 private:
-    std::uint32_t PolygonCount() const { return static_cast<std::uint32_t>(_scene.polygons.size()); }
+    std::uint32_t PolygonCount() const {
+        return static_cast<std::uint32_t>(_scene.polygons.size());
+    }
 
     int PatternIndex(const Surface* surface) {
         if (!surface) {
@@ -135,7 +137,8 @@ private:
         const std::span<const Vec3> corners = chart.mesh->Corners(face);
         const auto colors = _cornerColors.find(&chart);
         const float area = chart.mesh->Area(face);
-        const Vec3 center = std::reduce(corners.begin(), corners.end()) / static_cast<float>(corners.size());
+        const Vec3 center =
+            std::reduce(corners.begin(), corners.end()) / static_cast<float>(corners.size());
         BakedScene::Polygon polygon{
             .facing = {center, face.normal * area},
             .firstVertex = static_cast<std::uint32_t>(_scene.vertices.size()),
@@ -143,8 +146,9 @@ private:
             .hasLightmap = colors == _cornerColors.end()};
         for (std::size_t i = 0; i < corners.size(); ++i) {
             _scene.vertices.push_back(
-                polygon.hasLightmap ? MappedVertex(chart, corners[i])
-                                    : BakedScene::Vertex{corners[i], ToBytes({colors->second[i], 1})});
+                polygon.hasLightmap
+                    ? MappedVertex(chart, corners[i])
+                    : BakedScene::Vertex{corners[i], ToBytes({colors->second[i], 1})});
             polygon.bounds.Include(corners[i]);
             bounds.Include(corners[i]);
         }

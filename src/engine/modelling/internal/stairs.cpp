@@ -110,8 +110,8 @@ void BuildWell(Construction& construction, const FloorPlan& plan, const Storey& 
         const Edge edge(well, Heading(side));
         const float half = edge.halfLength;
         site.SetAxes(edge.middle, edge.along, -edge.outward);
-        site.AddWall(RectBetween({-half, storey.Top() - FloorPlan::Slab}, {half, storey.Top()}), {},
-                     Lining, plan.trim);
+        site.AddBox({-half, storey.Top() - FloorPlan::Slab, 0}, {half, storey.Top(), Lining},
+                    plan.trim);
         if (edge.outward != exit && above != plan.storeys.end() && edge.IsOpen(*above)) {
             BuildRailing(site, plan, {-half, storey.Top(), -0.06f}, {half, storey.Top(), -0.06f});
             site.AddBlock({-half, storey.Top(), -0.1f}, {half, storey.Top() + BarrierHeight, 0});

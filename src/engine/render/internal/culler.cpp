@@ -176,8 +176,9 @@ unsigned Culler::SidesMissed(Vec4 clip) const {
 
 glm::mat3 Culler::PictureToRay(const View& view) {
     const Vec2 half = std::tan(glm::radians(view.fieldOfView) / 2) * view.size / view.size.y;
-    return glm::mat3_cast(view.eye.rotation) *
-           glm::mat3(WorldRight * (2 * half.x / Width), WorldUp * (2 * half.y / Height), Vec3(-half, 1));
+    return glm::mat3_cast(view.eye.rotation) * glm::mat3(WorldRight * (2 * half.x / Width),
+                                                         WorldUp * (2 * half.y / Height),
+                                                         Vec3(-half, 1));
 }
 
 Vec3 Culler::ToPicture(Vec4 clip) {

@@ -64,7 +64,8 @@ private:
     GLuint _buffers[2] = {};
 };
 
-/// Keeps drawing within a part of the screen, given in fractions of it. Without one, it may go anywhere.
+/// Keeps drawing within a part of the screen, given in fractions of it. Without one, it may go
+/// anywhere.
 void Scissor(const std::optional<Rect>& window, Vec2 screenSize);
 
 /// Draws from the geometry that is bound.

@@ -12,6 +12,9 @@ const Vec2 HandsDepths{0, 0.05f};
 const Vec2 WorldDepths{0.05f, 1};
 const Vec2 AllDepths{0, 1};
 
+/// What lies behind walls is not drawn, so this shows through their cracks. Black would sparkle.
+const Vec3 CrackColor{0.36f, 0.32f, 0.34f};
+
 void UseDepths(Vec2 range) {
     glDepthRangef(range.x, range.y);
 }
@@ -40,6 +43,7 @@ void ScenePainter::Draw(const View& view, const Scenery& scenery, const std::str
     glEnable(GL_DEPTH_TEST);
     glFrontFace(GL_CW);
     DrawOpaque(view, visible);
+    DrawSky(view);
     DrawBlended(view, scenery, visible);
     SmoothEdges(view, visible);
     DrawOutlines(view, scenery);
@@ -55,27 +59,33 @@ void ScenePainter::DrawOpaque(const View& view, const Visible& visible) {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
+    glClearColor(CrackColor.r, CrackColor.g, CrackColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    UseDepths(WorldDepths);
+    // A software renderer's threads fill in the few large polygons while this thread sets up the
+    // many small ones.
+    _statics.DrawProminent(view, _baked, visible.batches, _culler);
+    glFlush();
     UseDepths(HandsDepths);
     _models.Draw(ForHands(view), visible.hands, ModelPainter::Faces::Opaque);
     UseDepths(WorldDepths);
-    // Large polygons are few triangles and many pixels, and small ones are the reverse. A software
-    // renderer's threads fill in the one kind while this thread sets up the other.
-    _statics.DrawProminent(view, _baked, visible.batches, _culler);
-    glFlush();
     _models.Draw(view, visible.unbaked, ModelPainter::Faces::Opaque);
     _statics.DrawRest(view, _baked, _culler);
+}
 
+void ScenePainter::DrawSky(const View& view) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    if (const Culler::Glimpse sky = _culler.GlimpseOfSky(); sky.shown > 0) {
-        gl::Scissor(sky.window, view.size);
-        UseDepths(Vec2(1));
-        glDepthFunc(GL_LEQUAL);
-        _sky.Draw(view);
-        glDepthFunc(GL_LESS);
-        glDisable(GL_SCISSOR_TEST);
+    const Culler::Glimpse sky = _culler.GlimpseOfSky();
+    if (sky.shown == 0) {
+        return;
     }
+    gl::Scissor(sky.window, view.size);
+    UseDepths(Vec2(1));
+    glDepthFunc(GL_LEQUAL);
+    _sky.Draw(view);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void ScenePainter::DrawBlended(const View& view, const Scenery& scenery, const Visible& visible) {

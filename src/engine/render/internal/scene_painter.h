@@ -30,6 +30,7 @@ private:
     };
 
     void DrawOpaque(const View& view, const Visible& visible);
+    void DrawSky(const View& view);
     void DrawBlended(const View& view, const Scenery& scenery, const Visible& visible);
     void SmoothEdges(const View& view, const Visible& visible);
     void DrawOutlines(const View& view, const Scenery& scenery);

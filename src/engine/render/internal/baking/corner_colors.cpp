@@ -16,7 +16,8 @@ Vec3 LitColor(const Chart& chart, Vec3 point, const Lighting& lighting) {
     const Vec2 place = chart.GridPoint(point);
     const Vec2 share = glm::fract(place);
     const auto light = [&](int right, int down) {
-        const glm::ivec2 cell = glm::min(glm::ivec2(place) + glm::ivec2(right, down), chart.samples - 1);
+        const glm::ivec2 cell =
+            glm::min(glm::ivec2(place) + glm::ivec2(right, down), chart.samples - 1);
         return Vec3(StoredLight(chart, cell, lighting)) * (BrightestLight / 255);
     };
     const Vec3 blended = Lerp(Lerp(light(0, 0), light(1, 0), share.x),
