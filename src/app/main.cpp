@@ -1,8 +1,8 @@
-#include <CLI/CLI.hpp>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/command_line.h"
 #include "app/setup.h"
 #include "engine/device/window_device.h"
 #include "sdk/mediation/local_mediation.h"
@@ -23,20 +23,12 @@ std::string DefaultDataFolder() {
 
 void AddOptions(CLI::App& program, WindowDevice::Options& window, ApplicationSettings& settings) {
     program.set_version_flag("--version", "Nightlark " + settings.version);
-    program
-        .add_option_function<std::pair<int, int>>(
-            "--size", [&](auto size) { window.size = Vec2(size.first, size.second); },
-            "Window size (default 1280x720)")
-        ->delimiter('x')
-        ->check(CLI::Range(1, 8192))
-        ->option_text("WxH");
+    AddSharedOptions(program, window.size, settings);
     program.add_flag("--fullscreen", window.isFullscreen, "Fill the screen");
     program
         .add_option("--data-dir", window.dataFolder,
                     "Folder of the player's files (default $XDG_DATA_HOME/nightlark)")
         ->option_text("DIR");
-    program.add_option("--content", settings.contentFolder, "Content folder")->option_text("DIR");
-    program.add_flag("--debug-tools", settings.hasDebugTools, "Add the debug tools");
     program.add_flag("--offline", window.isOffline, "Let no request leave the machine");
 }
 
@@ -66,16 +58,8 @@ int Main(int argc, char** argv) {
     AddOptions(program, window, settings);
 
     const Subscription logging = Log::PrintToTerminal(LogLevel::Info);
-    try {
-        program.parse(argc, argv);
-        Play(std::move(window), std::move(settings));
-    } catch (const CLI::ParseError& error) {
-        return program.exit(error);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
-    return 0;
+    program.callback([&] { Play(window, settings); });
+    return RunCommandLine(program, argc, argv);
 }
 
 }  // namespace

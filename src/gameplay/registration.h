@@ -1,4 +1,4 @@
-// Makes the components of theft known to an application.
+// Adds the components of theft to an application.
 #pragma once
 
 namespace nightlark {

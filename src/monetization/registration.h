@@ -1,4 +1,4 @@
-// The components of the game's ads and analytics.
+// Adds the game's ads and analytics to an application.
 #pragma once
 
 namespace nightlark {

@@ -1,4 +1,4 @@
-// Makes the player's components and records known to an application.
+// Adds the player's components and records to an application.
 #pragma once
 
 namespace nightlark {

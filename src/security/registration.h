@@ -1,4 +1,4 @@
-// Makes the guards and the traps known to an application.
+// Adds the guards and the traps to an application.
 #pragma once
 
 namespace nightlark {

@@ -56,6 +56,31 @@ TEST_F(ScriptTest, AnEventCountsOnceAndARestartKeepsOnlyWhatWasSaved) {
         expect saved Tutorial.IsCompleted = true)");
 }
 
+TEST_F(ScriptTest, EnteringTheOpenLevelLeavesTheHeroWhereHeIs) {
+    EnterYard("");
+    Play(R"(
+        teleport 5,0,5
+        enter Yard
+        expect count PlayerHealth 1
+        expect near 5,0,5 0.2)");
+}
+
+TEST_F(ScriptTest, ATextBesideAControlPicksItsRow) {
+    Play(R"(
+        save {"_money": 5000, "Tutorial": {"IsCompleted": true}}
+        walk "Computer spot"
+        tap Buy beside "Master lockpick"
+        expect event shop_item_bought with item_id lockpick_legendary
+        expect no event shop_item_bought)");
+}
+
+TEST_F(ScriptTest, TheNetworkStaysOffAcrossARestart) {
+    Play("network off\nrestart\nwait 1");
+    EXPECT_FALSE(CurrentDevice().IsInternetReachable());
+    Play("network on");
+    EXPECT_TRUE(CurrentDevice().IsInternetReachable());
+}
+
 TEST_F(ScriptTest, ThePilotOpensDoorsAndGetsAroundTheirLeaves) {
     EnterWalledYard("Props/Door");
     for (const char* place :

@@ -6,7 +6,7 @@
 #include "security/guards/enemy_ai.h"
 #include "security/guards/enemy_attack_sequence.h"
 #include "security/guards/guard_sleep_timer_service.h"
-#include "support/solids.h"
+#include "support/solids_test.h"
 
 namespace nightlark {
 

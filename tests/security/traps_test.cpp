@@ -65,9 +65,9 @@ TEST_F(TrapTest, FiringsMergeIntoOneAlarmThatEndsAfterTheLast) {
 
     alerts.ShowAlert(1, {}, 6);
     Run(0.5s);
-    EXPECT_TRUE(group.Interactable()) << "the fade-out that was cut short must not switch it off";
+    EXPECT_TRUE(group.IsInteractable()) << "the fade-out that was cut short must not switch it off";
     Run(1s);
-    EXPECT_FALSE(group.Interactable());
+    EXPECT_FALSE(group.IsInteractable());
 }
 
 TEST_F(TrapTest, ANewLevelEndsTheAlarmThatTheLastOneLeft) {

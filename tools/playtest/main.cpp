@@ -1,8 +1,8 @@
-#include <CLI/CLI.hpp>
 
+#include "app/command_line.h"
 #include "bake.h"
 #include "bench.h"
-#include "check.h"
+#include "check/check.h"
 #include "look.h"
 #include "monkey/monkey.h"
 #include "script/script.h"
@@ -13,18 +13,11 @@ namespace {
 void AddCommonOptions(CLI::App& program, Options& options) {
     program.fallthrough()->require_subcommand(1);
     program.add_option("--seed", options.seed, "Seed of the game's random numbers");
+    AddSharedOptions(program, options.screenSize, options.settings);
     program
-        .add_option_function<std::pair<int, int>>(
-            "--size", [&](auto size) { options.screenSize = Vec2(size.first, size.second); },
-            "Screen size (default 1280x720)")
-        ->delimiter('x')
-        ->check(CLI::Range(1, 8192))
-        ->option_text("WxH");
-    program.add_option("--data-dir", options.dataFolder,
-                       "Folder of the player's files (default: a temporary one)");
-    program.add_option("--content", options.settings.contentFolder, "Content folder")
-        ->check(CLI::ExistingDirectory);
-    program.add_flag("--debug-tools", options.settings.hasDebugTools, "Add the debug tools");
+        .add_option("--data-dir", options.dataFolder,
+                    "Folder of the player's files (default: a temporary one)")
+        ->option_text("DIR");
 }
 
 void AddPictureCommands(CLI::App& program, const Options& options) {
@@ -81,15 +74,8 @@ int Main(int argc, char** argv) {
     AddPictureCommands(program, options);
 
     const Subscription logging = Log::PrintToTerminal(LogLevel::Warning);
-    try {
-        program.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return program.exit(error);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
-    return passed ? 0 : 1;
+    const int exitCode = RunCommandLine(program, argc, argv);
+    return passed ? exitCode : 1;
 }
 
 }  // namespace

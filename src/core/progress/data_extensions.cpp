@@ -1,5 +1,7 @@
 #include "core/progress/data_extensions.h"
 
+#include <algorithm>
+
 #include "engine/base/json.h"
 #include "engine/base/names.h"
 

@@ -1,5 +1,7 @@
 #include "engine/animation/animation_clip.h"
 
+#include <algorithm>
+
 namespace nightlark {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include <algorithm>
+
 #include "engine/animation/internal/animation_module.h"
 #include "engine/scene/application.h"
 
@@ -266,9 +268,11 @@ Animator::Mix Animator::MixOf(int layer, const Playback& playback) const {
     if (state.slots.size() < 2) {
         return {state.slots.empty() ? nullptr : ClipIn(state.slots.front())};
     }
-    const float place = Clamp01(_values[*state.blendParameter]) * float(state.slots.size() - 1);
+    const float place =
+        Clamp01(_values[*state.blendParameter]) * static_cast<float>(state.slots.size() - 1);
     const std::size_t first = std::min(static_cast<std::size_t>(place), state.slots.size() - 2);
-    return {ClipIn(state.slots[first]), ClipIn(state.slots[first + 1]), place - float(first)};
+    return {ClipIn(state.slots[first]), ClipIn(state.slots[first + 1]),
+            place - static_cast<float>(first)};
 }
 
 const AnimationClip* Animator::ClipIn(const Controller::Slot& slot) const {

@@ -37,7 +37,9 @@ public:
 
     float GetFloat(AnimatorKey parameter) const { return _values[IndexOf(parameter)]; }
     void SetFloat(AnimatorKey parameter, float value) { _values[IndexOf(parameter)] = value; }
-    void SetInteger(AnimatorKey parameter, int value) { SetFloat(parameter, float(value)); }
+    void SetInteger(AnimatorKey parameter, int value) {
+        SetFloat(parameter, static_cast<float>(value));
+    }
     void SetBool(AnimatorKey parameter, bool value) { SetFloat(parameter, value ? 1 : 0); }
     /// It stays set until a transition uses it.
     void SetTrigger(AnimatorKey parameter) { SetFloat(parameter, 1); }

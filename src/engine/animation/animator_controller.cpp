@@ -1,5 +1,8 @@
 #include "engine/animation/animator_controller.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <sstream>
 
 namespace nightlark {

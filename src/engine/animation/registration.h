@@ -1,4 +1,4 @@
-// Makes the animation module known to an application.
+// Adds animation to an application.
 #pragma once
 
 namespace nightlark {

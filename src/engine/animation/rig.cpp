@@ -1,5 +1,7 @@
 #include "engine/animation/rig.h"
 
+#include <fmt/core.h>
+
 #include "engine/scene/object.h"
 
 namespace nightlark {

@@ -1,5 +1,7 @@
 #include "engine/animation/state_behaviour.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator_controller.h"
 
 namespace nightlark {

@@ -1,5 +1,7 @@
 #include "engine/audio/sound_ref.h"
 
+#include <fmt/core.h>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/sound.h"
 

@@ -165,7 +165,7 @@ Signal RenderSide(const Recipe& recipe, Signal signal, int side) {
 
 }  // namespace
 
-Samples Synthesise(const Recipe& recipe, int channels) {
+Samples Synthesize(const Recipe& recipe, int channels) {
     const Signal dry = MixLayers(recipe);
     std::vector<Signal> sides;
     float peak = 1e-6f;

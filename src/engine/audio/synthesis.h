@@ -17,6 +17,6 @@ struct Samples {
 
 /// Always gives the same samples, and may run on any thread. A loop's end meets its start; any
 /// other sound starts and ends in silence. In stereo, the two sides differ by their reverberation.
-Samples Synthesise(const Recipe& recipe, int channels);
+Samples Synthesize(const Recipe& recipe, int channels);
 
 }  // namespace nightlark

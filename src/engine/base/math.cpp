@@ -61,8 +61,8 @@ Quat FromEuler(Vec3 degrees) {
 
 Vec3 ToEuler(const Quat& rotation) {
     const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
-    const glm::dvec3 right = axes[0];
-    const glm::dvec3 forward = axes[2];
+    const glm::dvec3& right = axes[0];
+    const glm::dvec3& forward = axes[2];
     const double level = std::hypot(forward.x, forward.z);
     const float pitch = ToFullTurn(std::atan2(-forward.y, level));
     if (level < 1e-5) {

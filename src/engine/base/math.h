@@ -41,6 +41,20 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+inline Rect RectBetween(Vec2 min, Vec2 max) {
+    return {min, max - min};
+}
+
+inline Rect Grown(Rect rect, float margin) {
+    return {rect.min - margin, rect.size + 2 * margin};
+}
+
+/// Of no size when the two do not meet.
+inline Rect Intersection(Rect a, Rect b) {
+    const Vec2 min = glm::max(a.min, b.min);
+    return {min, glm::max(glm::min(a.Max(), b.Max()) - min, Vec2(0))};
+}
+
 struct Ray {
     Vec3 origin;
     Vec3 direction;  // of length 1
@@ -73,6 +87,15 @@ Vec3 Normalized(Vec3 vector);
 /// The vector without its height.
 inline Vec3 Flattened(Vec3 vector) {
     return {vector.x, 0, vector.z};
+}
+
+inline float FlatDistance(Vec3 a, Vec3 b) {
+    return glm::length(Flattened(a - b));
+}
+
+/// Above 0 when `b` points to the left of `a`.
+inline float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
 }
 
 /// Degrees from 0 to 180; 0 when either vector is zero.

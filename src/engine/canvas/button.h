@@ -10,7 +10,6 @@ class Button : public Component, public IPointerHandler {
 public:
     Event<> Clicked;
 
-    bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
     /// Multiplies the colour of the image on its object.
     Color Tint() const;

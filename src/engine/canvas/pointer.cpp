@@ -1,6 +1,6 @@
 #include "engine/canvas/pointer.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -16,14 +16,12 @@ void CancelHeldPresses() {
 
 Object* HitTest(Vec2 point) {
     const std::vector<UiNode> nodes = UiTree::Current().Flatten();
-    for (const UiNode& node : nodes | std::views::reverse) {
-        if (node.image && node.blocksTouches && node.clip.Contains(point) &&
-            node.placement.rect.Contains(node.placement.ToLocal(point)) &&
-            node.image->Catches(point)) {
-            return node.object;
-        }
-    }
-    return nullptr;
+    const auto topmost = std::find_if(nodes.rbegin(), nodes.rend(), [&](const UiNode& node) {
+        return node.image && node.blocksTouches && node.clip.Contains(point) &&
+               node.placement.rect.Contains(node.placement.ToLocal(point)) &&
+               node.image->Catches(point);
+    });
+    return topmost == nodes.rend() ? nullptr : topmost->object;
 }
 
 Object* ControlAt(Vec2 point) {

@@ -31,11 +31,6 @@ Vec2 ScrollArea::Range() const {
     return glm::max(_content->Size() - Require<UiRect>().Size(), 0.0f);
 }
 
-float ScrollArea::HorizontalPosition() const {
-    const float range = Range().x;
-    return range > 0 ? _offset.x / range : 0;
-}
-
 void ScrollArea::SetHorizontalPosition(float position) {
     _offset.x = Clamp01(position) * Range().x;
     _velocity.x = 0;

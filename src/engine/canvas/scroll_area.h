@@ -18,7 +18,6 @@ public:
     void SetInertia(bool coasts) { _inertia = coasts; }
 
     /// From 0 at the left end to 1 at the right end.
-    float HorizontalPosition() const;
     void SetHorizontalPosition(float position);
     void StopMovement() { _velocity = {}; }
 

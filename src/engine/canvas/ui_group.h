@@ -10,7 +10,7 @@ public:
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
     /// The controls in a group that is not interactable hear nothing.
-    bool Interactable() const { return _interactable; }
+    bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
     /// Touches pass through a group that does not block them.
     bool BlocksTouches() const { return _blocksTouches; }

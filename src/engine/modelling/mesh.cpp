@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/modelling/hasher.h"
+#include "engine/base/hasher.h"
 #include "engine/modelling/surface.h"
 
 namespace nightlark {

@@ -9,22 +9,10 @@ bool HasArea(const Rect& rect) {
     return rect.size.x > Tolerance && rect.size.y > Tolerance;
 }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    return RectBetween(glm::max(a.min, b.min), glm::min(a.Max(), b.Max()));
-}
-
 }  // namespace
 
 bool Coincide(float a, float b) {
     return std::abs(a - b) < Tolerance;
-}
-
-Rect RectBetween(Vec2 min, Vec2 max) {
-    return {min, max - min};
-}
-
-Rect Grown(const Rect& rect, float margin) {
-    return RectBetween(rect.min - margin, rect.Max() + margin);
 }
 
 bool Overlap(const Rect& a, const Rect& b) {

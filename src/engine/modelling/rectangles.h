@@ -10,8 +10,6 @@ namespace nightlark {
 
 /// Within a millimetre.
 bool Coincide(float a, float b);
-Rect RectBetween(Vec2 min, Vec2 max);
-Rect Grown(const Rect& rect, float margin);
 /// Touching is not overlapping.
 bool Overlap(const Rect& a, const Rect& b);
 /// What is left of a rectangle around the holes, as rectangles.

@@ -1,4 +1,4 @@
-// The asset kinds of modelling.
+// Adds models, surfaces and floor plans to an application.
 #pragma once
 
 namespace nightlark {

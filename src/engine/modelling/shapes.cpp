@@ -13,10 +13,6 @@ Vec2 AroundCircle(int step, int sides) {
     return {std::cos(angle), std::sin(angle)};
 }
 
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 bool IsEar(const std::vector<Vec2>& outline, Vec2 a, Vec2 b, Vec2 c) {
     return Cross(b - a, c - b) >= 0 && std::ranges::none_of(outline, [&](Vec2 point) {
                return point != a && point != b && point != c && Cross(b - a, point - a) >= 0 &&

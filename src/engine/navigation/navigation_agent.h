@@ -32,10 +32,8 @@ public:
     void SetVelocity(Vec3 velocity) { _velocity = velocity; }
 
     /// A stopped agent brakes and keeps its path.
-    bool IsStopped() const { return _isStopped; }
     void SetStopped(bool isStopped) { _isStopped = isStopped; }
     /// Whether it turns its object to face the way it walks.
-    bool TurnsBody() const { return _turnsBody; }
     void SetTurnsBody(bool turnsBody) { _turnsBody = turnsBody; }
 
     float StoppingDistance() const { return _stoppingDistance; }

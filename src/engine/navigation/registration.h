@@ -1,4 +1,4 @@
-// Makes the navigation module known to an application.
+// Adds navigation to an application.
 #pragma once
 
 namespace nightlark {

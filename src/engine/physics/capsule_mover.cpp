@@ -1,5 +1,7 @@
 #include "engine/physics/capsule_mover.h"
 
+#include <algorithm>
+
 #include "engine/physics/internal/physics_world.h"
 
 namespace nightlark {
@@ -34,8 +36,10 @@ public:
             return piece.proxy->collider.Owner().IsUnder(mover.Owner());
         });
         // Static solids come last, so that they have the last word when pushing out.
-        _staticSolids = std::ranges::stable_partition(
-            _solids, [](const Piece& piece) { return !piece.proxy->collider.Owner().IsStatic(); });
+        const auto firstStatic = std::stable_partition(
+            _solids.begin(), _solids.end(),
+            [](const Piece& piece) { return !piece.proxy->collider.Owner().IsStatic(); });
+        _staticSolids = {firstStatic, _solids.end()};
         if (mover._isGrounded) {
             groundHeight = feet.y + mover._groundLift;
         }
@@ -191,8 +195,8 @@ void CapsuleMover::Move(Vec3 motion) {
     Stride stride(*this, motion);
     stride.PushOut();
     const float needed = std::ceil(glm::length(Flattened(motion)) / LongestStride);
-    const float strides = glm::clamp(needed, 1.0f, float(MostStrides));
-    for (int i = 0; i < int(strides); ++i) {
+    const float strides = glm::clamp(needed, 1.0f, static_cast<float>(MostStrides));
+    for (int i = 0; i < static_cast<int>(strides); ++i) {
         stride.Take(motion / strides);
     }
 

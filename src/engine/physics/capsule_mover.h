@@ -17,8 +17,6 @@ public:
     /// The last move ended on ground that is not too steep.
     bool IsGrounded() const { return _isGrounded; }
 
-    float Radius() const { return _radius; }
-    float Height() const { return _height; }
     /// Ground this far below its feet still carries it.
     float SkinWidth() const { return _skinWidth; }
 

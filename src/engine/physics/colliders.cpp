@@ -53,8 +53,4 @@ ColliderShape MeshCollider::Shape() const {
     return shape;
 }
 
-const Model* MeshCollider::SharedModel() const {
-    return _model || !_corners.empty() ? _model : Require<ModelRenderer>().Model();
-}
-
 }  // namespace nightlark

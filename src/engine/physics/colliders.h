@@ -64,9 +64,6 @@ public:
     void Describe(Fields& fields) override;
     ColliderShape Shape() const override;
 
-    /// Null for generated triangles.
-    const Model* SharedModel() const;
-
 private:
     const Model* _model = nullptr;
     std::vector<Vec3> _corners;

@@ -14,13 +14,11 @@ public:
     float Mass() const { return _mass; }
 
     /// A kinematic body moves only with its object.
-    bool IsKinematic() const { return _isKinematic; }
     void SetKinematic(bool isKinematic);
 
     Vec3 Velocity() const { return _velocity; }
     void SetVelocity(Vec3 velocity);
     /// Degrees a second about the world's axes.
-    Vec3 AngularVelocity() const { return _angularVelocity; }
     void SetAngularVelocity(Vec3 velocity);
     /// In newton-seconds, through the centre of mass. A kinematic body ignores it.
     void AddImpulse(Vec3 impulse);

@@ -1,4 +1,4 @@
-// Makes the physics module known to an application.
+// Adds physics to an application.
 #pragma once
 
 namespace nightlark {

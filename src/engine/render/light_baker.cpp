@@ -4,7 +4,7 @@
 #include <map>
 #include <numeric>
 
-#include "engine/modelling/hasher.h"
+#include "engine/base/hasher.h"
 #include "engine/render/internal/baked_scene.h"
 #include "engine/render/internal/baking/corner_colors.h"
 #include "engine/render/internal/baking/lighting.h"

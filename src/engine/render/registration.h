@@ -1,4 +1,4 @@
-// The components and the module that draw the world.
+// Adds the drawing of the world to an application.
 #pragma once
 
 namespace nightlark {

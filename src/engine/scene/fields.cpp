@@ -3,23 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
+#include "engine/base/parsing.h"
 #include "engine/scene/content.h"
 #include "engine/scene/internal/naming_assets.h"
 
 namespace nightlark {
 namespace {
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    const bool isWhole = result.ec == std::errc{} && result.ptr == end;
-    return isWhole && std::isfinite(value) ? std::optional(value) : std::nullopt;
-}
 
 template <class Number>
 Number ReadNumber(const Field& field, std::string_view expectation) {
@@ -179,7 +169,7 @@ void Read(const Field& field, Color& value) {
     }
     const std::optional<float> alpha =
         slash == std::string_view::npos ? color->a : ParseNumber<float>(text.substr(slash + 1));
-    if (!alpha) {
+    if (!alpha || *alpha != Clamp01(*alpha)) {
         field.Fail("expected an opacity from 0 to 1 after the slash");
     }
     value = color->WithAlpha(*alpha);

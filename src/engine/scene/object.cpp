@@ -142,7 +142,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     if (_isDying) {
         added.Retire();
     } else if (!_isStaged) {
-        World::Current().Enrol(added);
+        World::Current().Enroll(added);
         added.EnableIfDue();
     }
     return added;

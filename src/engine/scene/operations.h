@@ -37,8 +37,4 @@ private:
     std::function<void()> _bound;
 };
 
-/// Binds `{target: path, call: Component.Operation, with: value}`, looking `target` up from `from`
-/// (itself by default). The result does nothing once the component is dead.
-std::function<void()> BindCall(const ContentNode& call, Object& from);
-
 }  // namespace nightlark

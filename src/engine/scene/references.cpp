@@ -104,8 +104,4 @@ std::function<void()> detail::ReadCall(const Field& field) {
     };
 }
 
-std::function<void()> BindCall(const ContentNode& call, Object& from) {
-    return detail::ReadCall(Field(call, &from));
-}
-
 }  // namespace nightlark

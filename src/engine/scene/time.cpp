@@ -14,7 +14,6 @@ struct Clocks {
     float delta = 0;
     float unscaledDelta = 0;
     double now = 0;
-    double unscaledNow = 0;
     float sinceFixedStep = 0;
     std::uint64_t frame = 0;
 };
@@ -35,10 +34,6 @@ float Time::UnscaledDelta() {
 
 double Time::Now() {
     return State().now;
-}
-
-double Time::UnscaledNow() {
-    return State().unscaledNow;
 }
 
 double Time::Real() {
@@ -67,7 +62,6 @@ int Time::Advance(float step) {
     ++clocks.frame;
     clocks.unscaledDelta = std::min(step, LongestStep);
     clocks.delta = clocks.unscaledDelta * clocks.scale;
-    clocks.unscaledNow += clocks.unscaledDelta;
     clocks.now += clocks.delta;
 
     int fixedSteps = 0;

@@ -13,9 +13,8 @@ public:
     /// This frame's step of game time: 0 while the game is paused.
     static float Delta();
     static float UnscaledDelta();
-    /// The sums of those steps.
+    /// The sum of the steps of game time.
     static double Now();
-    static double UnscaledNow();
     /// Since the application started. It runs on while the application is suspended.
     static double Real();
     /// How far game time is past the last fixed step, from 0 to 1 steps.

@@ -77,7 +77,7 @@ Object& World::Adopt(std::string name, Object* parent) {
     return object;
 }
 
-void World::Enrol(Component& component) {
+void World::Enroll(Component& component) {
     component._serial = _nextSerial++;
     _componentsByType[typeid(component)].push_back(&component);
 }
@@ -87,7 +87,7 @@ void World::Admit(const std::vector<Object*>& stagedRoots) {
         for (Object* object : root->Subtree(Inactive::Include)) {
             object->_isStaged = false;
             for (const auto& component : object->_components) {
-                Enrol(*component);
+                Enroll(*component);
             }
         }
     }

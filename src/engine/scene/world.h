@@ -67,7 +67,7 @@ private:
     struct PendingLoad;
 
     Object& Adopt(std::string name, Object* parent);
-    void Enrol(Component& component);
+    void Enroll(Component& component);
     void Admit(const std::vector<Object*>& stagedRoots);
     void Open(const std::string& name, Object& staged);
     void DestroyTrees(const std::vector<Object*>& roots);

@@ -24,9 +24,9 @@ void DynamicJoystick::OnPointerUp(const PointerEvent& event) {
     Joystick::OnPointerUp(event);
 }
 
-void DynamicJoystick::HandleInput(float magnitude, Vec2 normalised, Vec2 radius) {
-    FollowFinger(_moveThreshold, magnitude, normalised, radius);
-    Joystick::HandleInput(magnitude, normalised, radius);
+void DynamicJoystick::HandleInput(float magnitude, Vec2 normalized, Vec2 radius) {
+    FollowFinger(_moveThreshold, magnitude, normalized, radius);
+    Joystick::HandleInput(magnitude, normalized, radius);
 }
 
 }  // namespace nightlark

@@ -16,7 +16,7 @@ private:
     void Start() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
-    void HandleInput(float magnitude, Vec2 normalised, Vec2 radius) override;
+    void HandleInput(float magnitude, Vec2 normalized, Vec2 radius) override;
 
     float _moveThreshold = 1;  // background radii
 };

@@ -21,10 +21,10 @@ void Joystick::Start() {
     if (!FindInParents<Canvas>()) {
         Log::Error("The Joystick is not placed inside a canvas");
     }
-    const Vec2 centre(0.5f);
-    _background->SetPivot(centre);
-    _handle->SetAnchors(centre, centre);
-    _handle->SetPivot(centre);
+    const Vec2 center(0.5f);
+    _background->SetPivot(center);
+    _handle->SetAnchors(center, center);
+    _handle->SetPivot(center);
     _handle->SetAnchoredPosition({});
 }
 
@@ -75,11 +75,11 @@ void Joystick::FormatInput() {
     }
 }
 
-void Joystick::HandleInput(float magnitude, Vec2 normalised, Vec2 /*radius*/) {
+void Joystick::HandleInput(float magnitude, Vec2 normalized, Vec2 /*radius*/) {
     if (!(magnitude > _deadZone)) {
         ClearInput();
     } else if (magnitude > 1) {
-        _input = normalised;
+        _input = normalized;
     }
 }
 
@@ -105,10 +105,10 @@ void Joystick::MoveBackgroundTo(Vec2 screenPoint) {
     _background->SetAnchoredPosition(ScreenPointToAnchoredPosition(screenPoint));
 }
 
-void Joystick::FollowFinger(float threshold, float magnitude, Vec2 normalised, Vec2 radius) {
+void Joystick::FollowFinger(float threshold, float magnitude, Vec2 normalized, Vec2 radius) {
     if (magnitude > threshold) {
         _background->SetAnchoredPosition(_background->AnchoredPosition() +
-                                         normalised * (magnitude - threshold) * radius);
+                                         normalized * (magnitude - threshold) * radius);
     }
 }
 

@@ -44,13 +44,13 @@ protected:
     /// The input that the event asks for, before any limit.
     virtual Vec2 CalculateInput(const PointerEvent& event) const;
     /// Applies the dead zone and the length limit of 1.
-    virtual void HandleInput(float magnitude, Vec2 normalised, Vec2 radius);
+    virtual void HandleInput(float magnitude, Vec2 normalized, Vec2 radius);
 
     UiRect& Background() const { return *_background; }
     /// Moves the background under a finger.
     void MoveBackgroundTo(Vec2 screenPoint);
     /// Pulls the background after a finger that is further out than `threshold` radii.
-    void FollowFinger(float threshold, float magnitude, Vec2 normalised, Vec2 radius);
+    void FollowFinger(float threshold, float magnitude, Vec2 normalized, Vec2 radius);
     void ClearInput() { _input = {}; }
 
 private:

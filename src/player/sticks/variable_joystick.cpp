@@ -85,11 +85,11 @@ Vec2 VariableJoystick::CalculateInput(const PointerEvent& event) const {
     return event.delta * InputPerDiagonal / (glm::length(Canvas::Size()) * Canvas::ScaleFactor());
 }
 
-void VariableJoystick::HandleInput(float magnitude, Vec2 normalised, Vec2 radius) {
+void VariableJoystick::HandleInput(float magnitude, Vec2 normalized, Vec2 radius) {
     if (_joystickType == JoystickType::Dynamic) {
-        FollowFinger(_moveThreshold, magnitude, normalised, radius);
+        FollowFinger(_moveThreshold, magnitude, normalized, radius);
     }
-    Joystick::HandleInput(magnitude, normalised, radius);
+    Joystick::HandleInput(magnitude, normalized, radius);
 }
 
 }  // namespace nightlark

@@ -24,7 +24,7 @@ private:
     void OnDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     Vec2 CalculateInput(const PointerEvent& event) const override;
-    void HandleInput(float magnitude, Vec2 normalised, Vec2 radius) override;
+    void HandleInput(float magnitude, Vec2 normalized, Vec2 radius) override;
 
     void PutBackgroundAway();
 

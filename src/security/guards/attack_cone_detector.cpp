@@ -48,7 +48,7 @@ void AttackConeDetector::DrawReach() const {
 
     const Vec3 origin = Owner().Position();
     const auto onArc = [&](int segment) {
-        const float turn = _angle * (float(segment) / ArcSegments - 0.5f);
+        const float turn = _angle * (static_cast<float>(segment) / ArcSegments - 0.5f);
         return origin + AngleAxis(turn, WorldUp) * Owner().Forward() * _suspicionRadius;
     };
     DrawDebugSphere(origin, _attackRadius, Red);

@@ -1,5 +1,7 @@
 #include "security/guards/guard_sleep_timer_service.h"
 
+#include <algorithm>
+
 namespace nightlark {
 
 void GuardSleepTimerService::StartTimer(const void* owner, float duration) {

@@ -12,7 +12,7 @@ struct UiGroupExtensions {
     static void Deactivate(UiGroup& group) { Switch(group, false); }
 
     static bool IsDeactivated(const UiGroup& group) {
-        return group.Alpha() == 0 && !group.Interactable() && !group.BlocksTouches();
+        return group.Alpha() == 0 && !group.IsInteractable() && !group.BlocksTouches();
     }
 
 private:

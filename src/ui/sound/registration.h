@@ -1,4 +1,4 @@
-// The components that connect the game to its sounds.
+// Adds the game's sound components to an application.
 #pragma once
 
 namespace nightlark {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <limits>
 
+#include "engine/base/parsing.h"
 #include "engine/device/device.h"
 #include "vestory_master/utilities/save.h"
 
@@ -43,12 +43,10 @@ void ConversionValues::TrySendConversionValue(int value,
     if (!Save::HasKey(InstallTimeKey)) {
         Save::SetString(InstallTimeKey, std::to_string(now));
     }
-    const std::string text = Save::GetString(InstallTimeKey, {});
-    std::int64_t installTime = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), installTime);
-    if (error != std::errc() || end != text.data() + text.size()) {
+    const auto installTime = ParseNumber<std::int64_t>(Save::GetString(InstallTimeKey, {}));
+    if (!installTime) {
         Save::SetString(InstallTimeKey, std::to_string(now));
-    } else if (now - SendInterval < installTime || now - 2 * SendInterval > installTime) {
+    } else if (now - SendInterval < *installTime || now - 2 * SendInterval > *installTime) {
         SendConversionValue(value, coarseValue);
     }
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <map>
 
+#include "engine/base/parsing.h"
 #include "vestory_master/utilities/network.h"
 #include "vestory_master/utilities/routine_host.h"
 
@@ -42,11 +42,8 @@ void ParseLine(std::string line) {
     if (colon == std::string::npos || line.starts_with("date:")) {
         return;
     }
-    float unitsPerDollar = 0;
-    const char* last = line.data() + line.size();
-    const auto [end, error] = std::from_chars(line.data() + colon + 1, last, unitsPerDollar);
-    if (error == std::errc() && end == last && unitsPerDollar > 0 &&
-        std::isnormal(unitsPerDollar)) {
+    const float unitsPerDollar = ParseNumber<float>(line.substr(colon + 1)).value_or(0);
+    if (unitsPerDollar > 0 && std::isnormal(unitsPerDollar)) {
         PerApplication<Rates>().dollarsPerUnit.emplace(line.substr(0, colon), 1 / unitsPerDollar);
     }
 }

@@ -13,7 +13,7 @@ TEST_F(SynthesisTest, ANoteHasItsPitch) {
         const std::string path = fmt::format("Sounds/{}", note);
         Content::Current().Provide(
             path, fmt::format("{{kind: Sound, length: 1, loop: true, layers: [pitch: {}]}}", note));
-        const auto values = Synthesise(Content::Current().Load<Sound>(path).recipe, 1).values;
+        const auto values = Synthesize(Content::Current().Load<Sound>(path).recipe, 1).values;
         int cycles = 0;
         for (std::size_t i = 0; i < values.size(); ++i) {
             cycles += values[i] < 0 && values[(i + 1) % values.size()] >= 0 ? 1 : 0;
@@ -28,7 +28,7 @@ TEST_F(SynthesisTest, NoShippedSoundClipsOrClicksAtItsEnds) {
             continue;
         }
         SCOPED_TRACE(sound->Path());
-        const std::vector<std::int16_t> values = Synthesise(sound->recipe, 1).values;
+        const std::vector<std::int16_t> values = Synthesize(sound->recipe, 1).values;
         const int peak =
             std::max<int>(*std::ranges::max_element(values), -*std::ranges::min_element(values));
         EXPECT_GT(peak, INT16_MAX / 40);

@@ -1,7 +1,7 @@
 #include "engine/navigation/navigation.h"
 
 #include "engine/navigation/navigation_agent.h"
-#include "support/solids.h"
+#include "support/solids_test.h"
 
 namespace nightlark {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/physics/capsule_mover.h"
 
 #include "engine/physics/colliders.h"
-#include "support/solids.h"
+#include "support/solids_test.h"
 
 namespace nightlark {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/modelling/model.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_body.h"
-#include "support/solids.h"
+#include "support/solids_test.h"
 
 namespace nightlark {
 namespace {

@@ -96,6 +96,8 @@ TEST_F(ContentTest, AFaultNamesItsFileItsLineAndWhatWasExpected) {
         {"components: {Bell: {echo: Nowhere}}", R"(there is no "Nowhere")"},
         {"components: {Bell: {rang: [{call: Bell.Crack}]}}", "offers no operation Crack"},
         {"children: [{name: x}, {name: x}, {components: {Bell: {echo: x}}}]", "not several"},
+        {"components: {Image: {color: '#12345'}}", "color: expected a palette colour"},
+        {"components: {Image: {color: '#123456/60'}}", "color: expected an opacity from 0 to 1"},
         {"position: [1, 2]", "expected a list of 3 numbers"},
         {"layer: Sky", "expected one of the layers Default"},
         {"template: Missing", R"(there is no "Missing")"},

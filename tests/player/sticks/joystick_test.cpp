@@ -22,7 +22,7 @@ protected:
         return stick;
     }
 
-    Vec2 RingCentre() const { return ScreenRectOf(*ring).Center(); }
+    Vec2 RingCenter() const { return ScreenRectOf(*ring).Center(); }
 
     const Vec2 home{200, 200};
     Ref<Object> ring;
@@ -59,7 +59,7 @@ TEST_F(JoystickTest, AFloatingStickComesToTheFingerAndGoesHomeWhenCancelled) {
     CancelHeldPresses();
     MoveTo({500, 480});
     EXPECT_THAT(stick.Direction(), IsNear(0, 0));
-    EXPECT_THAT(RingCentre(), IsNear(home.x, home.y));
+    EXPECT_THAT(RingCenter(), IsNear(home.x, home.y));
 }
 
 TEST_F(JoystickTest, ADynamicStickShowsUnderTheFingerAndFollowsIt) {
@@ -68,7 +68,7 @@ TEST_F(JoystickTest, ADynamicStickShowsUnderTheFingerAndFollowsIt) {
     Press({500, 400});
     MoveTo({750, 400});
     EXPECT_TRUE(ring->IsActive());
-    EXPECT_THAT(RingCentre(), IsNear(650, 400));
+    EXPECT_THAT(RingCenter(), IsNear(650, 400));
 }
 
 TEST_F(JoystickTest, ASwipeLastsOneFrameAndOutlivesTheOtherThumb) {

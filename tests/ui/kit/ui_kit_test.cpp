@@ -93,7 +93,7 @@ TEST_F(UiKitTest, AWindowEndsUpAsItsLastCallAsks) {
         Run(closingFor);
         window.Open();
         Run(1s);
-        EXPECT_TRUE(group.Interactable());
+        EXPECT_TRUE(group.IsInteractable());
         EXPECT_FLOAT_EQ(background.Alpha(), dim);
         EXPECT_FLOAT_EQ(root.FindChild("Panel")->LocalScale().x, 1);
     }

@@ -1,5 +1,7 @@
 #include "check/loot_trials.h"
 
+#include <algorithm>
+
 #include "check/reach.h"
 #include "check/records.h"
 #include "core/factories/game_factory.h"

@@ -81,7 +81,8 @@ std::optional<Vec3> FindThrowOut(const Object& hero, const Territory& territory)
     std::vector<Vec3> throws;
     for (int bearing = 0; bearing < ThrowBearings; ++bearing) {
         for (const float pitch : ThrowPitches) {
-            const Quat aim = FromEuler({-pitch, 360.0f * float(bearing) / ThrowBearings, 0});
+            const Quat aim =
+                FromEuler({-pitch, 360.0f * static_cast<float>(bearing) / ThrowBearings, 0});
             throws.push_back(aim * WorldForward * speed);
         }
     }

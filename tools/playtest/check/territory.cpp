@@ -88,7 +88,7 @@ void Territory::Spread(std::size_t from, bool mayJump) {
         const Vec3 way = Flattened(Vec3(next[0], 0, next[2]) * CellSize - feet);
         const Vec3 end = arrivals.emplace_back(Step(feet, way));
         const bool isLedge = end.y < feet.y - Drop;
-        const bool isBlocked = glm::length(Flattened(feet + way - end)) > CellSize / 4;
+        const bool isBlocked = FlatDistance(feet + way, end) > CellSize / 4;
         if (isLedge || isBlocked) {
             lastObstacle = feet;
             if (mayJump) {

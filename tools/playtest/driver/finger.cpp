@@ -62,7 +62,7 @@ void Drag(Session& session, Vec2 from, Vec2 to, double seconds) {
         session.RunFrame();
         const long frames = std::max(std::lround(seconds / session.Device().frameTime), 1L);
         for (long frame = 1; frame <= frames; ++frame) {
-            finger.MoveTo(Lerp(from, to, float(frame) / float(frames)));
+            finger.MoveTo(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
             session.RunFrame();
         }
     }

@@ -1,5 +1,6 @@
 #include "driver/pilot.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/flow/game_bootstrapper.h"
@@ -48,10 +49,6 @@ Vec2 Bearing(Vec3 direction) {
 
 Vec2 TurnBetween(Vec2 from, Vec2 to) {
     return {DeltaAngle(from.x, to.x), to.y - from.y};
-}
-
-float FlatDistance(Vec3 a, Vec3 b) {
-    return glm::length(Flattened(a - b));
 }
 
 /// The first corner that is still ahead.
@@ -125,9 +122,12 @@ void Pilot::EnterLevel(const std::string& levelKey) {
     if (!level) {
         throw Failure("there is no level \"{}\"", levelKey);
     }
-    FindInScene<GameBootstrapper>()->StateMachine().Enter<LoadLevelState>(LoadLevelPayload{*level});
-    if (!_session.RunUntil([&] { return !before && FindPlayer(); }, Patience)) {
-        throw Failure("expected level \"{}\" to load", levelKey);
+    if (ActiveSceneName() != levelKey) {
+        GameStateMachine& game = FindInScene<GameBootstrapper>()->StateMachine();
+        game.Enter<LoadLevelState>(LoadLevelPayload{*level});
+        if (!_session.RunUntil([&] { return !before && FindPlayer(); }, Patience)) {
+            throw Failure("expected level \"{}\" to load", levelKey);
+        }
     }
     AwaitHudControl(_session, "move stick", &HUDService::MovementJoystick);
 }

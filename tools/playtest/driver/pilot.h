@@ -16,7 +16,8 @@ public:
     /// "x,y,z", or the object of that name that is nearest to the hero.
     Target Locate(const std::string& name);
 
-    /// Loads a level without going through the map, and waits until it can be played.
+    /// Loads a level without going through the map, unless the hero is in it already, and waits
+    /// until it can be played.
     void EnterLevel(const std::string& levelKey);
 
     /// Follows the navigation mesh and opens the doors on the way. It stops on the target, or in

@@ -63,7 +63,7 @@ std::optional<Vec3> FindViewpoint(const Object& player, const Target& target) {
     for (float radius = 1.3f; radius < 2.5f && !best; radius += 0.5f) {
         for (int bearing = 0; bearing < Bearings; ++bearing) {
             const Vec3 outward =
-                AngleAxis(360.0f * float(bearing) / Bearings, WorldUp) * WorldForward;
+                AngleAxis(360.0f * static_cast<float>(bearing) / Bearings, WorldUp) * WorldForward;
             const auto place = Navigation::NearestPoint(middle + outward * radius - WorldUp * 1.2f,
                                                         {0.3f, 1.6f, 0.3f});
             if (!place || !IsInPlainView(*place + eyeOffset, middle, target) ||

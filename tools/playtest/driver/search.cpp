@@ -1,5 +1,7 @@
 #include "driver/search.h"
 
+#include <algorithm>
+
 #include "engine/canvas/inspection.h"
 #include "engine/canvas/text.h"
 #include "engine/physics/collider.h"

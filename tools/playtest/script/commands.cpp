@@ -1,5 +1,6 @@
 #include "script/commands.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 

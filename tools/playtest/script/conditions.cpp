@@ -1,9 +1,11 @@
 #include "script/conditions.h"
 
+#include <algorithm>
 #include <map>
-#include <ranges>
+#include <span>
 
 #include "driver/search.h"
+#include "engine/base/parsing.h"
 #include "engine/canvas/inspection.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -11,6 +13,8 @@
 
 namespace nightlark::playtest {
 namespace {
+
+constexpr std::size_t EventsToList = 12;
 
 std::string Written(Vec3 point) {
     return fmt::format("{:.2f},{:.2f},{:.2f}", point.x, point.y, point.z);
@@ -31,14 +35,13 @@ std::optional<Json> ValueAt(const Json& value, std::string_view path) {
     if (key == "count") {
         return Json(static_cast<int>(list->size()));
     }
-    const float index = ParseNumber(key).value_or(-1);
-    const bool exists = index >= 0 && index < float(list->size());
-    return exists ? ValueAt((*list)[static_cast<std::size_t>(index)], rest) : std::nullopt;
+    const std::optional<std::size_t> index = ParseNumber<std::size_t>(key);
+    return index && *index < list->size() ? ValueAt((*list)[*index], rest) : std::nullopt;
 }
 
 bool Equals(const Json& value, const std::string& word) {
     if (value.AsNumber()) {
-        return ParseNumber(word) == static_cast<float>(*value.AsNumber());
+        return ParseNumber<float>(word) == static_cast<float>(*value.AsNumber());
     }
     return (value.AsText() ? *value.AsText() : value.Dump()) == word;
 }
@@ -92,22 +95,22 @@ Condition Reported(Words& words) {
                    return value && Equals(*value, parameter.second);
                });
     };
-    return {
-        [=](Session& session) {
-            const auto event = std::ranges::find_if(session.events, matches);
-            const bool wasReported = event != session.events.end();
-            if (wasReported) {
-                session.events.erase(event);
-            }
-            return wasReported;
-        },
-        [](Session& session) {
-            std::vector<std::string> lines;
-            for (const auto& event : session.events | std::views::reverse | std::views::take(12)) {
-                lines.push_back(event.name + " " + event.parameters);
-            }
-            return "the latest other events are:" + Listed(lines);
-        }};
+    return {[=](Session& session) {
+                const auto event = std::ranges::find_if(session.events, matches);
+                const bool wasReported = event != session.events.end();
+                if (wasReported) {
+                    session.events.erase(event);
+                }
+                return wasReported;
+            },
+            [](Session& session) {
+                const std::span<const sdk::LoggedEvent> events = session.events;
+                std::vector<std::string> lines;
+                for (const auto& event : events.last(std::min(events.size(), EventsToList))) {
+                    lines.push_back(event.name + " " + event.parameters);
+                }
+                return "the latest other events are:" + Listed(lines);
+            }};
 }
 
 Condition TextShown(Words& words) {
@@ -142,9 +145,10 @@ Condition ObjectActive(Words& words) {
 Condition Counted(Words& words) {
     const std::string name = words.Take("an object");
     const auto count = [=] { return ObjectsNamed(name, Inactive::Include).size(); };
-    return {
-        [=, wanted = words.TakeNumber("a number")](Session&) { return float(count()) == wanted; },
-        [=](Session&) { return fmt::format("there are {}", count()); }};
+    return {[=, wanted = words.TakeNumber("a number")](Session&) {
+                return static_cast<float>(count()) == wanted;
+            },
+            [=](Session&) { return fmt::format("there are {}", count()); }};
 }
 
 Condition Near(Words& words) {

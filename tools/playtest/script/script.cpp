@@ -50,9 +50,9 @@ std::string CommandHelp() {
     }
     return help +
            "Conditions, each of which may start with 'no' or 'not':\n"
-           "  text TEXT | control CONTROL | scene NAME | object NAME | near TARGET METRES\n"
+           "  text TEXT | control CONTROL | scene NAME | object NAME | count NAME NUMBER\n"
            "  event NAME [with KEY VALUE]... | saved PATH =|<|>|has VALUE\n"
-           "  guard STATE [near TARGET METRES]\n";
+           "  near TARGET METRES | guard STATE [near TARGET METRES]\n";
 }
 
 }  // namespace nightlark::playtest

@@ -1,8 +1,7 @@
 #include "script/words.h"
 
-#include <charconv>
-
 #include "driver/session.h"
+#include "engine/base/parsing.h"
 
 namespace nightlark::playtest {
 namespace {
@@ -31,7 +30,7 @@ std::string Words::Take(std::string_view meaning) {
 
 float Words::TakeNumber(std::string_view meaning) {
     const std::string word = Take(meaning);
-    const std::optional<float> number = ParseNumber(word);
+    const std::optional<float> number = ParseNumber<float>(word);
     if (!number) {
         throw Failure("expected {}, but the line has \"{}\"", meaning, word);
     }
@@ -61,13 +60,6 @@ void Words::Skip(std::size_t count) {
     if (_rest.starts_with('#')) {
         _rest.clear();
     }
-}
-
-std::optional<float> ParseNumber(std::string_view text) {
-    float number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    const bool isNumber = error == std::errc() && end == text.end() && std::isfinite(number);
-    return isNumber ? std::optional(number) : std::nullopt;
 }
 
 }  // namespace nightlark::playtest

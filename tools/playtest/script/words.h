@@ -1,7 +1,6 @@
 // The words of one line of a script, taken from the left.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +28,5 @@ private:
 
     std::string _rest;
 };
-
-std::optional<float> ParseNumber(std::string_view text);
 
 }  // namespace nightlark::playtest

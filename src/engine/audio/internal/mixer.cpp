@@ -91,7 +91,7 @@ Mixer::~Mixer() {
 void Mixer::Prepare(const Sound& sound) {
     if (!_buffers.contains(&sound)) {
         _buffers[&sound].samples =
-            std::async(_isLoopback ? std::launch::deferred : std::launch::async, Synthesise,
+            std::async(_isLoopback ? std::launch::deferred : std::launch::async, Synthesize,
                        sound.recipe, sound.distance ? 1 : 2);
     }
 }

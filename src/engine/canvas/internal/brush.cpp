@@ -93,8 +93,8 @@ void Brush::AddSlices(Rect area, Corner corner, Middle middle) {
     const Vec2 side = glm::min(Vec2(static_cast<float>(corner.SideDepth())), reach);
     const Vec2 edge = cell.min + outside;
     const Rect outer = Grown(area, outside);
-    const Rect straight = Between(area.min + reach, area.Max() - reach);
-    const Rect solid = Between(area.min + side, area.Max() - side);
+    const Rect straight = RectBetween(area.min + reach, area.Max() - reach);
+    const Rect solid = RectBetween(area.min + side, area.Max() - side);
 
     if (middle == Middle::Draw) {
         const bool isFlat = solid.size.x * solid.size.y > LargeArea;
@@ -114,11 +114,11 @@ void Brush::AddSlices(Rect area, Corner corner, Middle middle) {
     };
     const Vec2 inmost = edge + reach;
     for (const bool far : {false, true}) {
-        add(Between(outer.min, straight.min), cell.min, inmost, {far, false});
-        add(Between(outer.min, straight.min), cell.min, inmost, {far, true});
-        add(Between({outer.min.x, straight.min.y}, {solid.min.x, straight.Max().y}),
+        add(RectBetween(outer.min, straight.min), cell.min, inmost, {far, false});
+        add(RectBetween(outer.min, straight.min), cell.min, inmost, {far, true});
+        add(RectBetween({outer.min.x, straight.min.y}, {solid.min.x, straight.Max().y}),
             {cell.min.x, inmost.y}, {edge.x + side.x, inmost.y}, {far, false});
-        add(Between({straight.min.x, outer.min.y}, {straight.Max().x, solid.min.y}),
+        add(RectBetween({straight.min.x, outer.min.y}, {straight.Max().x, solid.min.y}),
             {inmost.x, cell.min.y}, {inmost.x, edge.y + side.y}, {false, far});
     }
 }

@@ -22,6 +22,7 @@ struct Corner {
     /// Along a straight side, nothing changes beyond this depth.
     int SideDepth() const { return border + blur + 1; }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the comparison's own 0 for a pointer
     auto operator<=>(const Corner&) const = default;
 };
 
@@ -35,6 +36,7 @@ struct GlyphVariant {
     bool isItalic = false;
     bool isShadow = false;  // fattened and blurred
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the comparison's own 0 for a pointer
     auto operator<=>(const GlyphVariant&) const = default;
 };
 

@@ -23,14 +23,14 @@ Color Faded(Color color, float alpha) {
     return color.WithAlpha(color.a * alpha);
 }
 
-Rect Centred(Vec2 size, Vec2 centre) {
-    return {centre - size * 0.5f, size};
+Rect Centered(Vec2 size, Vec2 center) {
+    return {center - size * 0.5f, size};
 }
 
 /// The largest rectangle of this aspect inside `room`.
 Rect Fitted(Vec2 aspect, Rect room) {
-    return Centred(aspect * std::min(room.size.x / aspect.x, room.size.y / aspect.y),
-                   room.Center());
+    return Centered(aspect * std::min(room.size.x / aspect.x, room.size.y / aspect.y),
+                    room.Center());
 }
 
 Sprite ScaledShape(const Image& image) {
@@ -54,9 +54,9 @@ void DrawOutline(Brush& brush, const UiNode& node) {
 void DrawCutout(Brush& brush, const UiNode& node) {
     const ImageMaterial& material = node.image->Material();
     const Vec2 screen = Canvas::Size();
-    const Vec2 centre = Vec2(material.Parameter("_CutoutCenter")) * screen * Canvas::ScaleFactor();
+    const Vec2 center = Vec2(material.Parameter("_CutoutCenter")) * screen * Canvas::ScaleFactor();
     const Rect hole =
-        Centred(Vec2(material.Parameter("_CutoutSize")) * screen, node.placement.ToLocal(centre));
+        Centered(Vec2(material.Parameter("_CutoutSize")) * screen, node.placement.ToLocal(center));
     brush.DrawAroundHole(node.placement.rect, hole, HoleRadius,
                          material.Parameter("_Softness").x * screen.y);
 }

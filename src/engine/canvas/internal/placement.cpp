@@ -3,13 +3,6 @@
 #include "engine/canvas/canvas.h"
 
 namespace nightlark {
-namespace {
-
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
-}  // namespace
 
 Placement Placement::WholeScreen() {
     const float scale = Canvas::ScaleFactor();
@@ -49,16 +42,11 @@ Rect Placement::ScreenBounds(Rect local) const {
     return {ToScreen(local.Center()) - size * 0.5f, size};
 }
 
-Rect Intersection(Rect a, Rect b) {
-    const Vec2 min = glm::max(a.min, b.min);
-    return {min, glm::max(glm::min(a.Max(), b.Max()) - min, Vec2(0))};
-}
-
 std::array<Rect, 4> Around(Rect hole, Rect whole) {
-    return {Between(whole.min, {whole.Max().x, hole.min.y}),
-            Between({whole.min.x, hole.Max().y}, whole.Max()),
-            Between({whole.min.x, hole.min.y}, {hole.min.x, hole.Max().y}),
-            Between({hole.Max().x, hole.min.y}, {whole.Max().x, hole.Max().y})};
+    return {RectBetween(whole.min, {whole.Max().x, hole.min.y}),
+            RectBetween({whole.min.x, hole.Max().y}, whole.Max()),
+            RectBetween({whole.min.x, hole.min.y}, {hole.min.x, hole.Max().y}),
+            RectBetween({hole.Max().x, hole.min.y}, {whole.Max().x, hole.Max().y})};
 }
 
 }  // namespace nightlark

@@ -29,22 +29,11 @@ struct Placement {
     Rect ScreenBounds() const { return ScreenBounds(rect); }
 };
 
-/// Of no size when the two do not meet.
-Rect Intersection(Rect a, Rect b);
-
 /// What is left of `whole` below, above, left and right of `hole`.
 std::array<Rect, 4> Around(Rect hole, Rect whole);
 
-inline Rect Between(Vec2 min, Vec2 max) {
-    return {min, max - min};
-}
-
 inline bool HasArea(Rect rect) {
     return rect.size.x > 0 && rect.size.y > 0;
-}
-
-inline Rect Grown(Rect rect, float margin) {
-    return {rect.min - margin, rect.size + 2 * margin};
 }
 
 }  // namespace nightlark

@@ -38,7 +38,7 @@ void TellCancelled(const Ref<Object>& control) {
 
 bool IsInteractable(const Object& object) {
     const auto* group = object.Find<UiGroup>();
-    if (!object.IsActive() || (group && group->IsEnabled() && !group->Interactable())) {
+    if (!object.IsActive() || (group && group->IsEnabled() && !group->IsInteractable())) {
         return false;
     }
     return !object.Parent() || object.Find<Canvas>() || IsInteractable(*object.Parent());

@@ -1,8 +1,8 @@
 #include "engine/canvas/internal/rich_text.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
+
+#include "engine/base/parsing.h"
 
 namespace nightlark {
 namespace {
@@ -40,36 +40,14 @@ void AppendCharacter(std::string& text, char32_t code) {
     }
 }
 
-/// What stands between the two in a tag such as `size=120%`.
-std::optional<std::string_view> Between(std::string_view tag, std::string_view opening,
-                                        std::string_view closing = {}) {
+/// What stands between the two in a tag such as `size=120%`. Empty for any other tag.
+std::string_view Between(std::string_view tag, std::string_view opening,
+                         std::string_view closing = {}) {
     if (tag.size() <= opening.size() + closing.size() || !tag.starts_with(opening) ||
         !tag.ends_with(closing)) {
-        return std::nullopt;
+        return {};
     }
     return tag.substr(opening.size(), tag.size() - opening.size() - closing.size());
-}
-
-std::optional<std::uint32_t> ParseNumber(std::optional<std::string_view> digits, int base) {
-    if (!digits) {
-        return std::nullopt;
-    }
-    std::uint32_t number = 0;
-    const char* end = digits->data() + digits->size();
-    const auto result = std::from_chars(digits->data(), end, number, base);
-    return result.ec == std::errc() && result.ptr == end ? std::optional(number) : std::nullopt;
-}
-
-std::optional<Color> ParseColor(std::optional<std::string_view> digits) {
-    const std::optional<std::uint32_t> number = ParseNumber(digits, 16);
-    if (!number || (digits->size() != 6 && digits->size() != 8)) {
-        return std::nullopt;
-    }
-    const std::uint32_t rgba = digits->size() == 6 ? (*number << 8) | 0xFF : *number;
-    const auto channel = [rgba](int shift) {
-        return static_cast<float>((rgba >> shift) & 0xFF) / 255;
-    };
-    return Color{channel(24), channel(16), channel(8), channel(0)};
 }
 
 class Parser {
@@ -93,16 +71,16 @@ private:
 
     /// False for what is not a tag after all.
     bool ApplyTag(std::string_view tag) {
-        if (const auto color = ParseColor(Between(tag, "color=#"))) {
+        if (const auto color = ParseHexColor(Between(tag, "color="))) {
             _colors.push_back(color);
-        } else if (const auto percent = ParseNumber(Between(tag, "size=", "%"), 10)) {
+        } else if (const auto percent = ParseNumber<unsigned>(Between(tag, "size=", "%"))) {
             _scales.push_back(static_cast<float>(std::clamp(*percent, 10U, 1000U)) / 100);
-        } else if (const auto icon = Between(tag, "sprite name=\"", "\"")) {
-            Add(0, *icon);
+        } else if (const auto icon = Between(tag, "sprite name=\"", "\""); !icon.empty()) {
+            Add(0, icon);
         } else if (tag == "i") {
             ++_italics;
-        } else if (const auto name = Between(tag, "/")) {
-            Close(*name);
+        } else if (const auto name = Between(tag, "/"); !name.empty()) {
+            Close(name);
         } else {
             return false;
         }

@@ -1,7 +1,6 @@
 #include "engine/canvas/internal/ui_tree.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
@@ -110,9 +109,9 @@ void UiTree::Add(UiLayout& layout) {
 void UiTree::ArrangeLayouts() {
     std::erase(_layouts, Ref<UiLayout>());
     // Inner layouts are created after the outer ones, which need their sizes.
-    for (const Ref<UiLayout>& layout : _layouts | std::views::reverse) {
-        if (layout->IsActiveAndEnabled()) {
-            layout->Arrange();
+    for (std::size_t i = _layouts.size(); i-- > 0;) {
+        if (_layouts[i]->IsActiveAndEnabled()) {
+            _layouts[i]->Arrange();
         }
     }
 }

@@ -26,7 +26,7 @@ float Corridor::RemainingDistance() const {
     float distance = 0;
     Vec3 from = Position();
     for (const Vec3& corner : _corners) {
-        distance += glm::length(Flattened(corner - from));
+        distance += FlatDistance(corner, from);
         from = corner;
     }
     return distance;

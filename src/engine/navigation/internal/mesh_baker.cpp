@@ -5,6 +5,7 @@
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
 
+#include "engine/base/hasher.h"
 #include "engine/modelling/bounds.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_settings.h"
@@ -136,14 +137,11 @@ std::vector<Vec3> GatherGround(std::span<const Object* const> roots) {
 }
 
 std::string BakeKey(const std::vector<Vec3>& triangles) {
-    std::uint64_t hash = 14695981039346656037ULL;
+    Hasher hasher;
     for (const Vec3& corner : triangles) {
-        for (int axis = 0; axis < 3; ++axis) {
-            hash = (hash ^ static_cast<std::uint64_t>(std::lround(corner[axis] * 1000))) *
-                   1099511628211ULL;
-        }
+        hasher.Add(corner);
     }
-    return fmt::format("navigation {} {:016x}\n", BakerVersion, hash);
+    return fmt::format("navigation {} {:016x}\n", BakerVersion, hasher.Value());
 }
 
 std::string BakeMesh(const std::vector<Vec3>& triangles) {

@@ -6,6 +6,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
+#include <algorithm>
+
 #include "engine/physics/internal/conversions.h"
 
 namespace nightlark {

@@ -1,5 +1,7 @@
 #include "engine/physics/internal/physics_world.h"
 
+#include <algorithm>
+
 #include "engine/physics/internal/conversions.h"
 #include "engine/scene/application.h"
 

@@ -1,5 +1,7 @@
 #include "engine/physics/internal/trigger_pairs.h"
 
+#include <algorithm>
+
 #include "engine/physics/internal/physics_world.h"
 
 namespace nightlark {

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "engine/base/files.h"
-#include "engine/modelling/hasher.h"
+#include "engine/base/hasher.h"
 #include "engine/render/model_renderer.h"
 
 namespace nightlark {

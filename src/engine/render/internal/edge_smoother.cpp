@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/modelling/hasher.h"
+#include "engine/base/hasher.h"
 
 namespace nightlark {
 namespace {

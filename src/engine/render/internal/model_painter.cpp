@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/modelling/hasher.h"
+#include "engine/base/hasher.h"
 #include "engine/render/outline.h"
 
 namespace nightlark {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +22,5 @@ struct Palette final : Asset {
     static const Palette& Current();
     void Describe(Fields& fields) override;
 };
-
-/// "#RRGGBB" or "#RRGGBBAA".
-std::optional<Color> ParseHexColor(std::string_view text);
 
 }  // namespace nightlark

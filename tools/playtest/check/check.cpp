@@ -1,4 +1,4 @@
-#include "check.h"
+#include "check/check.h"
 
 #include "check/level_proofs.h"
 #include "check/records.h"
@@ -19,12 +19,7 @@ void LoadAndBuild(const std::string& path) {
 
 void EnterAndProve(Session& session, const LevelStaticData& level, Faults& faults) {
     try {
-        Pilot pilot(session);
-        // The game starts in the hub by itself.
-        pilot.Player();
-        if (level.LevelType == LevelType::Gameplay) {
-            pilot.EnterLevel(level.LevelKey);
-        }
+        Pilot(session).EnterLevel(level.LevelKey);
     } catch (const Failure& failure) {
         level.Fail(failure.what());
     }

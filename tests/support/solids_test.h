@@ -22,9 +22,9 @@ protected:
     /// Fifteen steps, 1.2 m wide, that climb 3 m while they run 4.2 m forward from `foot`.
     void Stairs(Vec3 foot) {
         for (int step = 0; step < 15; ++step) {
-            const float run = 0.28f * float(step);
+            const float run = 0.28f * static_cast<float>(step);
             Block(foot + Vec3(-0.6f, 0, run),
-                  foot + Vec3(0.6f, 0.2f * float(step + 1), run + 0.28f));
+                  foot + Vec3(0.6f, 0.2f * static_cast<float>(step + 1), run + 0.28f));
         }
     }
 
