@@ -120,7 +120,7 @@ void MultiplyGuardsAndItems(int factor) {
     for (EnemySpawnerData guard : level.EnemySpawners) {
         std::vector<EnemyWaypointData>& round = guard.PatrolWaypoints;
         for (int copy = 1; copy < factor; ++copy) {
-            std::ranges::rotate(round, round.begin() + 1);
+            std::rotate(round.begin(), round.begin() + 1, round.end());
             factory.CreateEnemySpawner(round.back().Position, guard.TypeId, round);
             floors.push_back(round.back().Position);
         }
