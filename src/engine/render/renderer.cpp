@@ -15,7 +15,7 @@ void Renderer::HandleInput() {
 
 void Renderer::Draw() {
     const Camera* camera = Camera::Main();
-    if (!camera && !preview) {
+    if (!preview && (!camera || (isCovered && isCovered()))) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         return;

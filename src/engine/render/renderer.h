@@ -1,6 +1,7 @@
 // The module that draws the world through the main camera.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ public:
     };
 
     std::optional<Preview> preview;
+    /// Whether something will be drawn over all of the world, which then need not be.
+    std::function<bool()> isCovered;
 
     Renderer();
     ~Renderer() override;

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "app/setup.h"
+#include "engine/canvas/ui_group.h"
 #include "engine/render/camera.h"
 #include "engine/render/light_baker.h"
 #include "engine/render/line_renderer.h"
@@ -128,6 +129,31 @@ TEST_F(DrawingTest, WallsHideThingsButNotWhatShowsThroughAWindowOrIsHeld) {
     EXPECT_NE(Seen(cube.Position()), red);
     cube.SetParent(&Build("layer: Hands"));
     EXPECT_EQ(Seen(cube.Position()), red);
+}
+
+TEST_F(DrawingTest, ALargelyHiddenFaceFillsTheWindowThatItIsSeenThrough) {
+    Content::Current().Provide("Scenes/TwoRooms", std::string(TwoRooms) + R"(
+  - {static: true, position: [0, 0, -9], scale: [60, 30, 1], components: {ModelRenderer: {model: Red}}})");
+    OpenBakedRooms();
+    for (const Vec3& eye : {Vec3(-2, 1.5f, 2), Vec3(-2.6f, 1.2f, 2), Vec3(-1.6f, 1.9f, 1.5f)}) {
+        Look(eye, {-1.5f, 1.5f, 0});
+        for (const Vec3& pane : {Vec3(-2.13f, 1.15f, 0), Vec3(-1.87f, 2, 0)}) {
+            const glm::ivec3 seen = Seen(pane);
+            EXPECT_GT(seen.r, seen.g + 150) << eye.x << " " << pane.x;
+        }
+    }
+}
+
+TEST_F(DrawingTest, TheWorldIsBackInTheFrameThatACoverBeginsToFade) {
+    Build("position: [0, 0, 3]\ncomponents: {ModelRenderer: {model: Red}}");
+    Look({}, WorldForward);
+    auto& cover = Build(R"(components: {Canvas: {}, UiGroup: {}, Image: {color: "#0000FF"}})")
+                      .Require<UiGroup>();
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_EQ(Seen({0, 0, 3}), glm::ivec3(0, 0, 255));
+    }
+    cover.SetAlpha(0.9f);
+    EXPECT_NEAR(Seen({0, 0, 3}).r, 25, 2);
 }
 
 TEST_F(DrawingTest, BakesAgainOnlyWhenSomethingChanged) {

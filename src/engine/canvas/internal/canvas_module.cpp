@@ -1,8 +1,12 @@
 #include "engine/canvas/internal/canvas_module.h"
 
+#include <algorithm>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/internal/node_drawing.h"
 #include "engine/device/input.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/application.h"
 
 namespace nightlark {
 namespace {
@@ -10,6 +14,14 @@ namespace {
 constexpr float LabelSize = 18;  // pixels
 
 }  // namespace
+
+CanvasModule::CanvasModule() {
+    // Only a cover that was there in the last frame is looked for, which spares most frames the
+    // search.
+    PerApplication<Renderer>().isCovered = [this] {
+        return _hadCover && std::ranges::any_of(UiTree::Current().Flatten(), CoversScreen);
+    };
+}
 
 void CanvasModule::HandleInput() {
     labels.clear();
@@ -39,7 +51,12 @@ void CanvasModule::Draw() {
 void CanvasModule::FillDrawList() {
     _list.vertices.clear();
     _list.batches.clear();
+    _hadCover = false;
     for (const UiNode& node : UiTree::Current().Flatten()) {
+        if (CoversScreen(node)) {
+            _hadCover = true;
+            _list = {};
+        }
         DrawNode(node, _list, _atlas);
     }
 

@@ -22,6 +22,8 @@ public:
     PointerRouter pointers;
     std::vector<Label> labels;
 
+    CanvasModule();
+
     void HandleInput() override;
     void Arrange() override;
     void Draw() override;
@@ -30,6 +32,7 @@ private:
     void FillDrawList();
 
     DrawList _list;
+    bool _hadCover = false;
     MaskAtlas _atlas;
     std::unique_ptr<Painter> _painter;
 };

@@ -116,6 +116,24 @@ void DrawImage(Brush& brush, const UiNode& node) {
 
 }  // namespace
 
+bool CoversScreen(const UiNode& node) {
+    const Image* image = node.image;
+    if (!image || node.button ||
+        node.alpha * image->Color().a * image->Look().shade.value_or(Color()).a < 1) {
+        return false;
+    }
+    const Sprite& sprite = image->Sprite();
+    const bool isSolid = sprite.kind == Sprite::Kind::Shape && sprite.radius == 0 &&
+                         sprite.border == 0 && sprite.blur == 0 && image->FillAmount() >= 1 &&
+                         !image->KeepsAspect() && !image->Look().rim &&
+                         image->Material().shader == ImageMaterial::Shader::Plain;
+    const bool isUpright = node.placement.right.y == 0;
+    const Rect screen = Placement::WholeScreen().ScreenBounds();
+    const Rect covered =
+        Intersection(Intersection(node.clip, screen), node.placement.ScreenBounds());
+    return isSolid && isUpright && glm::distance(covered.size, screen.size) < 0.5f;
+}
+
 void DrawNode(const UiNode& node, DrawList& list, MaskAtlas& atlas) {
     if ((!node.image && !node.text) || !node.IsVisible()) {
         return;

@@ -6,6 +6,9 @@
 
 namespace nightlark {
 
+/// Whether nothing that is drawn before it can show.
+bool CoversScreen(const UiNode& node);
+
 void DrawNode(const UiNode& node, DrawList& list, MaskAtlas& atlas);
 
 /// `origin` is the bottom left of the room for which the text was laid out.
