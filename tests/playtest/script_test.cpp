@@ -31,6 +31,8 @@ TEST_F(ScriptTest, AFailedLineSaysWhereItIsWhatWasExpectedAndWhatWasThere) {
         {"tap Nothing", "MoveStick"},
         {"walk Nowhere", "has none"},
         {"walk 0,40,0", "navigation mesh"},
+        {"teleport nan,0,0", "has none"},
+        {"teleport 1,0,2,5", "has none"},
         {"dance", "no command"},
         {"wait soon", "expected seconds"},
         {"restart twice", "end of the line"}};

@@ -12,10 +12,15 @@ namespace nightlark {
 
 class PlayedTest : public testing::Test {
 protected:
+    /// Restarts with the tutorial over. `saved` adds keys to the progress record.
+    void SkipTutorial(const std::string& saved) {
+        session.ReplaceSave(R"({"Tutorial": {"IsCompleted": true}, )" + saved + "}");
+    }
+
     /// Enters a mission "Yard": flat ground and these objects, with the hero at the origin, facing
     /// +Z. The tutorial is over, and `saved` adds keys to the progress record.
     void EnterYard(const std::string& objects, const std::string& saved = R"("_money": 0)") {
-        session.ReplaceSave(R"({"Tutorial": {"IsCompleted": true}, )" + saved + "}");
+        SkipTutorial(saved);
         Content& content = Content::Current();
         content.Provide("StaticData/Levels/Yard",
                         "{kind: LevelStaticData, levelKey: Yard, levelType: Gameplay}");

@@ -18,7 +18,7 @@ class TheftTest : public PlayedTest {
 protected:
     /// The shipped hub, with the tutorial over. `saved` adds keys to the progress record.
     void EnterHub(const std::string& saved = R"("_money": 0)") {
-        session.ReplaceSave(R"({"Tutorial": {"IsCompleted": true}, )" + saved + "}");
+        SkipTutorial(saved);
         Play("await control Action");
     }
 

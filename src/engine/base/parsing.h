@@ -19,6 +19,23 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return isNumber ? std::optional(number) : std::nullopt;
 }
 
+/// A vector's components, joined by commas: "1.5,0,-2".
+template <class Vector>
+std::optional<Vector> ParseVector(std::string_view text) {
+    Vector vector;
+    for (int axis = 0; axis < Vector::length(); ++axis) {
+        const bool isLast = axis + 1 == Vector::length();
+        const std::size_t comma = text.find(',');
+        const std::optional<float> number = ParseNumber<float>(text.substr(0, comma));
+        if (!number || isLast != (comma == std::string_view::npos)) {
+            return std::nullopt;
+        }
+        vector[axis] = *number;
+        text.remove_prefix(isLast ? text.size() : comma + 1);
+    }
+    return vector;
+}
+
 /// "#RRGGBB" or "#RRGGBBAA".
 std::optional<Color> ParseHexColor(std::string_view text);
 

@@ -1,13 +1,13 @@
 #include "driver/pilot.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/flow/game_bootstrapper.h"
 #include "core/flow/load_level_state.h"
 #include "core/services/service_locator.h"
 #include "core/static_data/static_data_service.h"
 #include "driver/search.h"
+#include "engine/base/parsing.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -100,9 +100,8 @@ Object& Pilot::Player() {
 }
 
 Target Pilot::Locate(const std::string& name) {
-    Vec3 point;
-    if (std::sscanf(name.c_str(), "%f,%f,%f", &point.x, &point.y, &point.z) == 3) {
-        return {.name = name, .point = point};
+    if (const std::optional<Vec3> point = ParseVector<Vec3>(name)) {
+        return {.name = name, .point = *point};
     }
     const Vec3 feet = Player().Position();
     const std::vector<Object*> found = ObjectsNamed(name);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 #include "driver/search.h"
+#include "engine/base/parsing.h"
 #include "engine/canvas/inspection.h"
 #include "look.h"
 #include "script/conditions.h"
@@ -25,9 +25,8 @@ bool ReadSwitch(Words& words) {
 /// A control, or "x,y" in fractions of the screen.
 std::function<Vec2(Session&)> ReadScreenPoint(Words& words) {
     const std::string name = words.Take("a control");
-    Vec2 fraction;
-    if (std::sscanf(name.c_str(), "%f,%f", &fraction.x, &fraction.y) == 2) {
-        return [=](Session& session) { return fraction * session.Device().screenSize; };
+    if (const std::optional<Vec2> fraction = ParseVector<Vec2>(name)) {
+        return [=](Session& session) { return *fraction * session.Device().screenSize; };
     }
     const std::string beside = words.Accept("beside") ? words.Take("a text") : "";
     return [=](Session& session) {

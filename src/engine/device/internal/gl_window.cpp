@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace nightlark {
@@ -19,6 +20,9 @@ void StartVideo(GlWindow::Mode mode) {
     if (mode == GlWindow::Mode::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!std::getenv("XDG_RUNTIME_DIR") && !std::getenv("WAYLAND_DISPLAY")) {
+        // Wayland cannot be reached without these, and trying it prints an error of its own.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("There is no display");
