@@ -75,7 +75,8 @@ bool Culler::MayShow(const Bounds& bounds) const {
 std::optional<std::array<Vec4, 2>> Culler::Trimmed(Vec4 from, Vec4 to) const {
     const Vec3 start = ToPicture(from);
     const Vec3 way = ToPicture(to) - start;
-    const int steps = static_cast<int>(std::max(std::abs(way.x), std::abs(way.y))) + 1;
+    // Two pixels at a time, since every gap is three wide.
+    const int steps = static_cast<int>(std::max(std::abs(way.x), std::abs(way.y)) / 2) + 1;
     const Vec3 stride = way / static_cast<float>(steps);
     const auto isHidden = [&](int step) {
         const Vec3 point = start + stride * static_cast<float>(step);
@@ -133,7 +134,6 @@ Culler::Glimpse Culler::GlimpseOfSky() const {
 }
 
 Culler::Glimpse Culler::GlimpseOf(std::span<const Vec3> corners, Vec3 slope) const {
-    const Vec2 size(Width, Height);
     slope *= Leeway;
     // Taken at the corner of each pixel where the face is nearest.
     slope.z += std::max(slope.x, 0.0f) + std::max(slope.y, 0.0f);
@@ -151,10 +151,10 @@ Culler::Glimpse Culler::GlimpseOf(std::span<const Vec3> corners, Vec3 slope) con
         all += end - first;
         shown += count;
         if (count > 0) {
-            while (!isShown(first)) {
+            while (first + 1 < end && !isShown(first)) {
                 ++first;
             }
-            while (!isShown(end - 1)) {
+            while (first + 1 < end && !isShown(end - 1)) {
                 --end;
             }
             window.Include({first, y, 0});
@@ -164,9 +164,9 @@ Culler::Glimpse Culler::GlimpseOf(std::span<const Vec3> corners, Vec3 slope) con
     if (shown == 0) {
         return {};
     }
-    return {.window = {Vec2(window.min) / size, Vec2(window.Size()) / size},
-            .shown = shown / (size.x * size.y),
-            .hidden = (all - shown) / (size.x * size.y)};
+    return {.window = {(Vec2(window.min) - 0.5f) / ScreenSpan, Vec2(window.Size()) / ScreenSpan},
+            .shown = static_cast<float>(shown) / (Width * Height),
+            .hidden = static_cast<float>(all - shown) / (Width * Height)};
 }
 
 unsigned Culler::SidesMissed(Vec4 clip) const {
@@ -176,14 +176,14 @@ unsigned Culler::SidesMissed(Vec4 clip) const {
 
 glm::mat3 Culler::PictureToRay(const View& view) {
     const Vec2 half = std::tan(glm::radians(view.fieldOfView) / 2) * view.size / view.size.y;
-    return glm::mat3_cast(view.eye.rotation) * glm::mat3(WorldRight * (2 * half.x / Width),
-                                                         WorldUp * (2 * half.y / Height),
-                                                         Vec3(-half, 1));
+    const Vec2 pixel = 2.0f * half / ScreenSpan;
+    return glm::mat3_cast(view.eye.rotation) *
+           glm::mat3(WorldRight * pixel.x, WorldUp * pixel.y, Vec3(-half - pixel / 2.0f, 1));
 }
 
 Vec3 Culler::ToPicture(Vec4 clip) {
     const float nearness = 1 / clip.w;
-    return {(Vec2(clip) * nearness + 1.0f) * Vec2(Width / 2, Height / 2), nearness};
+    return {(Vec2(clip) * nearness + 1.0f) * ScreenSpan / 2.0f + 0.5f, nearness};
 }
 
 inline glm::ivec2 Culler::PixelAt(Vec3 point) {

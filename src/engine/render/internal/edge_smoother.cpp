@@ -73,8 +73,6 @@ void EdgeSmoother::Draw(Vec2 screenSize) {
     _picture->Take();
     _program.Use();
     gl::Set(_program.Uniform("screenSize"), screenSize);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(_vertices.size()));
     _vertices.clear();
 }

@@ -19,6 +19,11 @@ void UseDepths(Vec2 range) {
     glDepthRangef(range.x, range.y);
 }
 
+void BlendByAlpha() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+}
+
 View ForHands(View view) {
     view.nearest = 0.02f;
     return view;
@@ -95,7 +100,7 @@ void ScenePainter::DrawBlended(const View& view, const Scenery& scenery, const V
     _glows.Draw(view, scenery, _culler);
 
     glEnable(GL_CULL_FACE);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    BlendByAlpha();
     _models.Draw(view, visible.transparent, ModelPainter::Faces::Transparent);
     UseDepths(HandsDepths);
     _models.Draw(ForHands(view), visible.hands, ModelPainter::Faces::Transparent);
@@ -111,11 +116,14 @@ void ScenePainter::SmoothEdges(const View& view, const Visible& visible) {
         _edges.Add(view, WorldDepths, *renderer, &_culler);
     }
     UseDepths(AllDepths);
+    BlendByAlpha();
     _edges.Draw(view.size);
     glFlush();
 }
 
 void ScenePainter::DrawOutlines(const View& view, const Scenery& scenery) {
+    BlendByAlpha();
+    glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     UseDepths(Vec2(HandsDepths.y));
     for (const Outline* outline : scenery.outlines) {
