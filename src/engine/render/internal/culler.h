@@ -35,7 +35,8 @@ private:
     /// A gap narrower than a pixel may be missed, and the gaps in a house are mostly upright.
     static constexpr int Width = 320;
     static constexpr int Height = 90;
-    /// The screen ends in the middles of the outer pixels, or a gap along its border would be missed.
+    /// The screen ends in the middles of the outer pixels, or a gap along its border would be
+    /// missed.
     static constexpr Vec2 ScreenSpan{Width - 1, Height - 1};
 
     /// A face in the picture.

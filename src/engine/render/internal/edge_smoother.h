@@ -21,7 +21,8 @@ public:
     /// Notes the edges that are long enough to show steps. `depths` is the range they are drawn in.
     /// Without a culler, nothing hides them.
     void Add(const View& view, Vec2 depths, const ModelRenderer& renderer, const Culler* culler);
-    /// Smooths the noted edges on the screen, and forgets them. The caller has set blending by alpha.
+    /// Smooths the noted edges on the screen, and forgets them. The caller has set blending by
+    /// alpha.
     void Draw(Vec2 screenSize);
 
 private:
