@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light_baker.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/model_renderer.h"
 #include "engine/render/outline.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/pictures.h"
@@ -142,6 +143,18 @@ TEST_F(DrawingTest, ALargelyHiddenFaceFillsTheWindowThatItIsSeenThrough) {
             EXPECT_GT(seen.r, seen.g + 150) << eye.x << " " << pane.x;
         }
     }
+}
+
+TEST_F(DrawingTest, ABakedModelIsGoneInTheFrameThatItIsSwitchedOff) {
+    OpenBakedRooms();
+    const Vec3 table(-1.5f, 1, 2);
+    const int withTable = Brightness({-1.5f, 2, 1}, table);
+    for (ModelRenderer* model : FindAllInScene<ModelRenderer>()) {
+        model->Owner().SetActive(model->Owner().Name() != "Table");
+    }
+    const int without = Seen(table).r;
+    EXPECT_LT(without, withTable - 20);
+    EXPECT_EQ(without, Seen(table).r);
 }
 
 TEST_F(DrawingTest, TheWorldIsBackInTheFrameThatACoverBeginsToFade) {

@@ -40,13 +40,11 @@ void ScenePainter::Draw(const View& view, const Scenery& scenery, const std::str
     if (_sceneName != sceneName) {
         LoadBake(sceneName);
     }
+    StartFrame(view);
     _culler.Prepare(view, _baked.occluders);
     const Visible visible = FindVisible(view, scenery);
+    _bakedInLastFrame = visible.baked;
 
-    glActiveTexture(GL_TEXTURE0);
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glFrontFace(GL_CW);
     DrawOpaque(view, visible);
     DrawSky(view);
     DrawBlended(view, scenery, visible);
@@ -60,21 +58,38 @@ void ScenePainter::Draw(const View& view, const Scenery& scenery, const std::str
     glBindVertexArray(0);
 }
 
-void ScenePainter::DrawOpaque(const View& view, const Visible& visible) {
+// Each flush lets a software renderer's threads fill in pixels while this thread goes on. So the
+// few large polygons come first, even before anything has been culled, and the many small ones
+// last.
+void ScenePainter::StartFrame(const View& view) {
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
     glDepthMask(GL_TRUE);
     glClearColor(CrackColor.r, CrackColor.g, CrackColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     UseDepths(WorldDepths);
-    // A software renderer's threads fill in the few large polygons while this thread sets up the
-    // many small ones.
-    _statics.DrawProminent(view, _baked, visible.batches, _culler);
+
+    const auto isUnchanged = [&](const Ref<ModelRenderer>& renderer) {
+        return renderer && renderer->IsActiveAndEnabled() && !Refreshed(*renderer).batches.empty();
+    };
+    if (!std::ranges::all_of(_bakedInLastFrame, isUnchanged)) {
+        _statics.ExpectNothing();
+    }
+    _statics.DrawExpected(view, _baked);
     glFlush();
+}
+
+void ScenePainter::DrawOpaque(const View& view, const Visible& visible) {
+    _statics.DrawProminent(view, _baked, visible.batches, _culler);
     UseDepths(HandsDepths);
     _models.Draw(ForHands(view), visible.hands, ModelPainter::Faces::Opaque);
     UseDepths(WorldDepths);
     _models.Draw(view, visible.unbaked, ModelPainter::Faces::Opaque);
+    glFlush();
     _statics.DrawRest(view, _baked, _culler);
 }
 
@@ -107,7 +122,6 @@ void ScenePainter::DrawBlended(const View& view, const Scenery& scenery, const V
 }
 
 void ScenePainter::SmoothEdges(const View& view, const Visible& visible) {
-    // Each flush lets the driver's threads work while this one goes on.
     glFlush();
     for (const LitModel& model : visible.hands) {
         _edges.Add(ForHands(view), HandsDepths, *model.renderer, nullptr);
@@ -181,7 +195,7 @@ ScenePainter::Visible ScenePainter::FindVisible(const View& view, const Scenery&
     const LightCube lightAtEye = _baked.probes.Sample(eye - WorldUp * 0.3f);
     Visible visible;
     std::vector<std::pair<float, const BakedScene::Batch*>> batches;
-    for (const ModelRenderer* renderer : scenery.models) {
+    for (ModelRenderer* renderer : scenery.models) {
         if (!renderer->Owner().IsStatic() && IsInHands(renderer->Owner())) {
             visible.hands.push_back({renderer, lightAtEye});
             continue;
@@ -201,6 +215,8 @@ ScenePainter::Visible ScenePainter::FindVisible(const View& view, const Scenery&
         }
         if (cache.batches.empty()) {
             visible.unbaked.push_back({renderer, LightOn(*renderer)});
+        } else {
+            visible.baked.emplace_back(renderer);
         }
         if (*cache.hasTransparentFaces) {
             visible.transparent.push_back({renderer, LightOn(*renderer)});

@@ -24,11 +24,13 @@ private:
     struct Visible {
         std::vector<const BakedScene::Batch*> batches;
         std::vector<const ModelRenderer*> world;
+        std::vector<Ref<ModelRenderer>> baked;
         std::vector<LitModel> hands;
         std::vector<LitModel> unbaked;
         std::vector<LitModel> transparent;
     };
 
+    void StartFrame(const View& view);
     void DrawOpaque(const View& view, const Visible& visible);
     void DrawSky(const View& view);
     void DrawBlended(const View& view, const Scenery& scenery, const Visible& visible);
@@ -42,6 +44,7 @@ private:
     std::optional<std::string> _sceneName;
     BakedScene _baked;
     int _bakeNumber = 0;
+    std::vector<Ref<ModelRenderer>> _bakedInLastFrame;
     Culler _culler;
     StaticPainter _statics;
     ModelPainter _models;

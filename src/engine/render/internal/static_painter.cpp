@@ -116,6 +116,7 @@ StaticPainter::StaticPainter()
                  {2, GL_FLOAT, offsetof(BakedScene::Vertex, patternPoint)}}) {}
 
 void StaticPainter::Upload(BakedScene& scene) {
+    ExpectNothing();
     const auto vertices = std::exchange(scene.vertices, {});
     _geometry.Fill(std::as_bytes(std::span(vertices)), {});
     const auto texels = std::exchange(scene.lightmap, {});
@@ -124,9 +125,13 @@ void StaticPainter::Upload(BakedScene& scene) {
         texels.data());
 }
 
+void StaticPainter::DrawExpected(const View& view, const BakedScene& scene) {
+    SetView(view);
+    Draw(_expected, view, scene);
+}
+
 void StaticPainter::DrawProminent(const View& view, const BakedScene& scene, Batches batches,
                                   const Culler& culler) {
-    SetView(view);
     _prominent.clear();
     _rest.clear();
     _small.clear();
@@ -146,6 +151,14 @@ void StaticPainter::DrawProminent(const View& view, const BakedScene& scene, Bat
             }
         }
     }
+
+    std::vector<Piece> drawn = std::exchange(_expected, _prominent);
+    std::ranges::sort(drawn, {}, &Piece::polygon);
+    std::erase_if(_prominent, [&](const Piece& piece) {
+        return std::ranges::binary_search(drawn, piece.polygon, {}, &Piece::polygon);
+    });
+    // A window holds for one frame only.
+    std::erase_if(_expected, [](const Piece& piece) { return piece.window.has_value(); });
     Draw(_prominent, view, scene);
 }
 

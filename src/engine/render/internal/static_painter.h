@@ -20,10 +20,18 @@ public:
 
     /// Takes the scene's vertices and lightmap out of it. It comes before any drawing.
     void Upload(BakedScene& scene);
+
+    // A frame calls these three in this order.
+
+    /// Draws what was prominent in the last frame, as nearly all of it still is.
+    void DrawExpected(const View& view, const BakedScene& scene);
     /// Draws the few polygons that fill most of the screen, and puts the others off.
     void DrawProminent(const View& view, const BakedScene& scene, Batches batches,
                        const Culler& culler);
     void DrawRest(const View& view, const BakedScene& scene, const Culler& culler);
+
+    /// For when something that the last frame showed is gone.
+    void ExpectNothing() { _expected.clear(); }
 
 private:
     // The shadings that are not patterns. They cost less, and so they are drawn first.
@@ -54,6 +62,7 @@ private:
     gl::Program _patterned;
     gl::Geometry _geometry;
     std::optional<gl::Texture> _lightmap;
+    std::vector<Piece> _expected;
     std::vector<Piece> _prominent;
     std::vector<Piece> _rest;
     std::vector<Piece> _small;  // not yet culled
