@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 
+#include "engine/base/scope_exit.h"
 #include "engine/device/preferences.h"
 #include "support/scene_test.h"
 #include "support/theft_test.h"
@@ -20,6 +22,9 @@ TEST_F(EnduranceTest, FiftyLevelChangesLeaveMemoryWhereItWas) {
     if (bytesInUse() == 0) {
         GTEST_SKIP() << "The sanitizers have a heap of their own, and look for leaks themselves.";
     }
+    // With threads, the software renderer keeps a few megabytes more whenever they happen to lag.
+    setenv("LP_NUM_THREADS", "0", 1);
+    const ScopeExit restore([] { unsetenv("LP_NUM_THREADS"); });
     session.Device().screenSize = {320, 180};
     const auto tour = [&](int rounds) {
         for (int round = 0; round < rounds; ++round) {
