@@ -15,19 +15,19 @@ void GuardSleepTimerService::StartTimer(const void* owner, float duration) {
 
 void GuardSleepTimerService::UpdateTimer(const void* owner, float remainingTime) {
     if (SleepTimer* timer = TimerOf(owner)) {
-        timer->remainingTime = std::max(remainingTime, 0.0f);
+        timer->RemainingTime = std::max(remainingTime, 0.0f);
         Notify();
     }
 }
 
 void GuardSleepTimerService::StopTimer(const void* owner) {
-    if (std::erase_if(_timers, [owner](const SleepTimer& one) { return one.owner == owner; }) > 0) {
+    if (std::erase_if(_timers, [owner](const SleepTimer& one) { return one.Owner == owner; }) > 0) {
         Notify();
     }
 }
 
 GuardSleepTimerService::SleepTimer* GuardSleepTimerService::TimerOf(const void* owner) {
-    const auto timer = std::ranges::find(_timers, owner, &SleepTimer::owner);
+    const auto timer = std::ranges::find(_timers, owner, &SleepTimer::Owner);
     return timer == _timers.end() ? nullptr : &*timer;
 }
 
@@ -36,8 +36,8 @@ void GuardSleepTimerService::Notify() {
         TimerHidden.Raise();
         return;
     }
-    const SleepTimer soonest = std::ranges::min(_timers, {}, &SleepTimer::remainingTime);
-    TimerChanged.Raise(soonest.remainingTime, soonest.duration);
+    const SleepTimer soonest = std::ranges::min(_timers, {}, &SleepTimer::RemainingTime);
+    TimerChanged.Raise(soonest.RemainingTime, soonest.Duration);
 }
 
 }  // namespace nightlark

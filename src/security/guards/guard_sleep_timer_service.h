@@ -30,9 +30,9 @@ public:
 
 private:
     struct SleepTimer {
-        const void* owner = nullptr;
-        float duration = 0;       // seconds
-        float remainingTime = 0;  // seconds
+        const void* Owner = nullptr;
+        float Duration = 0;       // seconds the sleep was started with
+        float RemainingTime = 0;  // seconds, never below 0
     };
 
     SleepTimer* TimerOf(const void* owner);
