@@ -53,7 +53,7 @@ void Joystick::OnPointerUp(const PointerEvent& /*event*/) {
     _pointerDown = false;
     ClearInput();
     _handle->SetAnchoredPosition({});
-    PointerUp.Raise(*this);
+    onPointerUp.Raise(*this);
 }
 
 void Joystick::OnPointerCancel() {

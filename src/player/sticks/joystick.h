@@ -11,7 +11,7 @@ enum class AxisOptions { Both, Horizontal, Vertical };
 class Joystick : public Component, public IPointerHandler {
 public:
     /// Raised at every release.
-    Event<Joystick&> PointerUp;
+    Event<Joystick&> onPointerUp;
 
     Vec2 Direction() const { return {Horizontal(), Vertical()}; }
     float Horizontal() const;
