@@ -45,8 +45,8 @@ void TaskItemView::ShowProgress(const TaskViewData& task) {
     }
     if (_progressFill) {
         const auto target = static_cast<float>(task.TargetValue);
-        _progressFill->SetFillAmount(
-            target > 0 ? Clamp01(static_cast<float>(task.CurrentValue) / target) : 0);
+        _progressFill->SetFillAmount(target > 0 ? static_cast<float>(task.CurrentValue) / target
+                                                : 0);
     }
     SetText(_progressText, fmt::format("{0}/{1}", task.CurrentValue, task.TargetValue));
 }
