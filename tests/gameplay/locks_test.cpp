@@ -77,22 +77,23 @@ TEST_F(LocksTest, BadLuckBreaksLockpicksOneByOneAndAPurchaseBringsNoneBack) {
 }
 
 TEST_F(LocksTest, EveryInterruptionLeavesTheDoorLockedAndEverythingIdle) {
+    // The last lockpick report of each. An inactive hero's routines end without a word.
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"target_lost", [] { Hero().SetRotation(AngleAxis(90, WorldUp)); }},
         {"active_item_changed", [] { Tools().SelectSlot(1); }},
         {"target_lost", [] { Hero().Require<PlayerSpecialItemUser>().SetEnabled(false); }},
-        {"", [] { Hero().SetActive(false); }},
+        {"lockpick_started", [] { Hero().SetActive(false); }},
     };
-    for (const auto& [reason, interrupt] : cases) {
+    for (const auto& [lastReport, interrupt] : cases) {
         FaceLockedDoor("successChance: 1");
         const Object& hero = Hero();
         Play("act\nwait 1");
         interrupt();
         session.Run(0.05);
 
-        EXPECT_TRUE(TheDoor().CanStartLockpick()) << reason;
+        EXPECT_TRUE(TheDoor().CanStartLockpick()) << lastReport;
         EXPECT_FALSE(hero.Require<ProgressActionRunner>().IsRunning());
-        EXPECT_THAT(TakeEvents("lockpick_").back(), HasSubstr(reason));
+        EXPECT_THAT(TakeEvents("lockpick_").back(), HasSubstr(lastReport));
     }
 }
 

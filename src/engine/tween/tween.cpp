@@ -206,6 +206,12 @@ void KillTweens(const Referent& target) {
     }
 }
 
+std::size_t PlayingTweenCount() {
+    return std::ranges::count_if(PerApplication<TweenPlayer>().tweens, [](const auto& tween) {
+        return !tween->isOver && !tween->isInSequence;
+    });
+}
+
 void RegisterTweens(Registry& registry) {
     registry.AddModule<TweenPlayer>();
 }

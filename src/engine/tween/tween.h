@@ -1,6 +1,7 @@
 // Tweens: values that move to a goal over time, alone or in sequences.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -100,6 +101,8 @@ Tween TweenShakePosition(Object& object, Shake shake);
 
 /// Kills the tweens and sequences that have this target.
 void KillTweens(const Referent& target);
+/// How many tweens and sequences are playing, each sequence counted once.
+std::size_t PlayingTweenCount();
 
 void RegisterTweens(Registry& registry);
 

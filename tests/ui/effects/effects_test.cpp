@@ -1,4 +1,5 @@
 #include "engine/canvas/ui_group.h"
+#include "engine/tween/tween.h"
 #include "support/ui_test.h"
 #include "ui/effects/pulse_effect.h"
 #include "ui/effects/ui_group_blink_animation.h"
@@ -51,8 +52,11 @@ TEST_F(LoopingEffectTest, ASpinGoesOnWhilePausedAndEndsWithItsObject) {
     Run(5s);
     EXPECT_NEAR(ToEuler(spinning.Rotation()).y, 90, 2);
     EXPECT_EQ(still.Rotation(), Quat());
+
+    const std::size_t playing = PlayingTweenCount();
     Destroy(spinning);
     RunFrames(3);
+    EXPECT_EQ(PlayingTweenCount(), playing - 1);
 }
 
 TEST_F(LoopingEffectTest, ABlinkDipsTwiceAndASpeedOfZeroNotAtAll) {
