@@ -1,6 +1,7 @@
 #include "gameplay/doors/door.h"
 
 #include "core/static_data/special_item_static_data.h"
+#include "engine/physics/capsule_mover.h"
 #include "gameplay/doors/door_lock_view.h"
 #include "gameplay/items/player_interaction.h"
 #include "ui/tutorial/tutorial_service.h"
@@ -25,6 +26,28 @@ void Door::Describe(Fields& fields) {
 void Door::OnCreate() {
     _closedRotation = Owner().LocalRotation();
     RefreshLockView();
+}
+
+// A swing that went on into the player would sweep him into the corner behind the leaf, which
+// another open door or the furniture may close; so the door stops where it meets him.
+void Door::LateUpdate() {
+    if (!_isAnimating) {
+        return;
+    }
+    if (!PressesOnPlayer()) {
+        _clearRotation = Owner().LocalRotation();
+        return;
+    }
+    _rotationTween.Kill();
+    _isAnimating = false;
+    Owner().SetLocalRotation(_clearRotation);
+}
+
+bool Door::PressesOnPlayer() const {
+    const Collider* leaf = Find<Collider>();
+    return leaf && std::ranges::any_of(leaf->Overlapping(), [](const Collider* other) {
+               return dynamic_cast<const CapsuleMover*>(other) != nullptr;
+           });
 }
 
 void Door::Interact(PlayerInteraction& player) {
@@ -100,6 +123,7 @@ void Door::Close() {
 
 void Door::SwingTo(Quat rotation) {
     _isAnimating = true;
+    _clearRotation = Owner().LocalRotation();
     _rotationTween.Kill();
     _rotationTween =
         TweenLocalRotation(Owner(), rotation, _openDuration).SetEase(_openEase).OnComplete([this] {

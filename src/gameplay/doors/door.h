@@ -54,10 +54,12 @@ public:
 
 private:
     void OnCreate() override;
+    void LateUpdate() override;
 
     void Open(const Object* opener);
     void Close();
     void SwingTo(Quat rotation);
+    bool PressesOnPlayer() const;
     void RefreshLockView() const;
 
     std::string _openLabel = "Open door";
@@ -75,6 +77,7 @@ private:
 
     Quat _closedRotation;
     Tween _rotationTween;
+    Quat _clearRotation;  // the last of the running swing that left the player room
     Ref<Object> _lastLockpickOpener;
     bool _isOpen = false;
     bool _isUnlocked = false;
