@@ -1,4 +1,7 @@
 #include "core/services/service_locator.h"
+#include "driver/search.h"
+#include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/world.h"
 #include "gameplay/inventory/player_inventory.h"
 #include "gameplay/items/pickable_item.h"
@@ -79,6 +82,31 @@ TEST_F(TutorialPlaythroughTest, ReportsEveryStepInOrderAndLeavesNothingBehind) {
         expect no object GuideTrail
         expect no text "Drag to walk"
         walk 0,0,-2)");
+}
+
+// A pointer that filled the view would hide the very thing that the player is walking up to.
+TEST_F(TutorialPlaythroughTest, NoPointerOverAGoalTakesMuchOfTheView) {
+    float largest = 0;
+    const Subscription watching = session.FrameEnded.Subscribe([&] {
+        const Camera* camera = Camera::Main();
+        for (const Object* pointer : playtest::ObjectsNamed("Bob/Pointer")) {
+            const auto* model = pointer->Find<ModelRenderer>();
+            if (!camera || !model || !model->IsEnabled()) {
+                continue;
+            }
+            const Bounds bounds = model->WorldBounds();
+            const Vec3 middle = camera->WorldToScreenPoint(bounds.Center());
+            const Vec2 screen = playtest::Options().screenSize;
+            if (!bounds.IsEmpty() && middle.z > 0 &&
+                Vec2(middle) == glm::clamp(Vec2(middle), Vec2(), screen)) {
+                const float view = 2 * middle.z * std::tan(glm::radians(camera->FieldOfView() / 2));
+                largest = std::max(largest, bounds.Size().y / view);
+            }
+        }
+    });
+    Finish();
+    EXPECT_GT(largest, 0.05f);
+    EXPECT_LT(largest, 0.15f);
 }
 
 class TutorialRestartTest : public TutorialPlaythroughTest,

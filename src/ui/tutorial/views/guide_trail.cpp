@@ -3,6 +3,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 
@@ -19,6 +20,11 @@ const Vec3 MeshReach{1.5f, 1.2f, 1.5f};
 
 constexpr float ArrowReach = 290;    // interface units to the side of the cursor
 constexpr float ViewMargin = 0.08f;  // of the screen
+
+// The pointer takes at most this share of the view's height, so that it never hides the goal, and
+// is gone before the eye reaches it.
+constexpr float PointerShare = 0.12f;
+constexpr float PointerGone = 0.6f;  // metres
 
 /// The place so far along a path, facing the way it leads.
 Pose Along(const std::vector<Vec3>& corners, float distance) {
@@ -50,6 +56,7 @@ void GuideTrail::Describe(Fields& fields) {
     fields.Optional("markCount", _markCount);
     fields.Optional("spacing", _spacing);
     fields.Required("arrow", _arrow);
+    fields.Optional("pointer", _pointer);
     fields.Check(_spacing > 0, "the spacing is above 0");
 }
 
@@ -70,6 +77,7 @@ void GuideTrail::LateUpdate() {
     }
     PulseMarks();
     AimArrow(*camera);
+    ShrinkPointer(*camera);
 }
 
 void GuideTrail::Plan(Vec3 eye) {
@@ -113,6 +121,26 @@ void GuideTrail::AimArrow(const Camera& camera) const {
     const float side = glm::dot(way, camera.Owner().Right()) < 0 ? -1 : 1;
     _arrow->SetAnchoredPosition({side * ArrowReach, 0});
     _arrow->Owner().SetLocalRotation(FromEuler({0, 0, -90 * side}));
+}
+
+void GuideTrail::ShrinkPointer(const Camera& camera) {
+    if (!_pointer) {
+        return;
+    }
+    const Bounds bounds = _pointer->WorldBounds();
+    if (bounds.IsEmpty()) {
+        return;
+    }
+    if (_pointerSize == 0) {
+        const Vec3 size = bounds.Size();
+        _pointerSize = std::max({size.x, size.y, size.z});
+    }
+    const float distance = bounds.DistanceTo(camera.Owner().Position());
+    const float viewHeight = 2 * distance * std::tan(glm::radians(camera.FieldOfView() / 2));
+    const float fitting = std::min(1.0f, PointerShare * viewHeight / _pointerSize);
+    const float share = fitting * glm::smoothstep(PointerGone, 2 * PointerGone, distance);
+    _pointer->SetEnabled(share > 0.01f);
+    _pointer->Owner().SetLocalScale(Vec3(std::max(share, 0.01f)));
 }
 
 }  // namespace nightlark

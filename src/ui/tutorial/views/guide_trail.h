@@ -1,5 +1,5 @@
-// Shows the way to its object: a trail of marks on the floor, and an arrow while the way lies out
-// of view.
+// Shows the way to its object: a trail of marks on the floor, an arrow while the way lies out of
+// view, and a pointer over the goal that shrinks away as the eye comes near it.
 #pragma once
 
 #include <optional>
@@ -10,6 +10,7 @@
 namespace nightlark {
 
 class Camera;
+class ModelRenderer;
 class Template;
 
 class GuideTrail final : public Component {
@@ -24,11 +25,14 @@ private:
     void Plan(Vec3 eye);
     void PulseMarks() const;
     void AimArrow(const Camera& camera) const;
+    void ShrinkPointer(const Camera& camera);
 
     const Template* _mark = nullptr;  // lies flat and points forward
     int _markCount = 10;
     float _spacing = 0.75f;  // metres
     Ref<UiRect> _arrow;      // points up when it is not turned
+    Ref<ModelRenderer> _pointer;
+    float _pointerSize = 0;  // metres, at its full scale; measured when first seen
     std::vector<Ref<Object>> _marks;
     std::optional<Vec3> _plannedFrom;
     Vec3 _nextPlace;  // where the player should look
