@@ -1,5 +1,7 @@
 #include "gameplay/doors/door.h"
 
+#include <algorithm>
+
 #include "core/static_data/special_item_static_data.h"
 #include "engine/physics/capsule_mover.h"
 #include "gameplay/doors/door_lock_view.h"

@@ -1,5 +1,7 @@
 #include "ui/tutorial/views/guide_trail.h"
 
+#include <algorithm>
+
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
