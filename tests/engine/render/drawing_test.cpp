@@ -198,6 +198,38 @@ TEST_F(DrawingTest, AnOutlineRimsTheModelsUnderItWhileEnabled) {
     EXPECT_GT(Seen(thing.Position()).r, 200);
 }
 
+TEST_F(DrawingTest, AnOutlineShowsOnlyWhereItsObjectIsSeen) {
+    Content::Current().Provide("Blue",
+                               "kind: Model\ncolor: \"#0000FF\"\nparts: [{box: 1, glow: true}]");
+    Build(R"(
+        position: [0, 0, 3.5]
+        components: {Outline: {color: "#00FF00", width: 16, enabled: true}}
+        children: [{components: {ModelRenderer: {model: Red}}}])");
+    Object& hands = Build("layer: Hands");
+    Look({}, WorldForward);
+    const glm::ivec3 blue{0, 0, 255};
+    // Each covers the left of the outlined box and of its rim.
+    struct Cover {
+        const char* name;
+        Vec3 position;
+        float scale;
+        Object* parent;
+    };
+    for (const auto& [name, position, scale, parent] :
+         {Cover{"nearer", {-0.6f, 0, 2.5f}, 1, nullptr},
+          Cover{"held behind it", {-1.4f, 0, 7}, 2, &hands}}) {
+        Object& cover = Build("components: {ModelRenderer: {model: Blue}}");
+        cover.SetParent(parent);
+        cover.SetPosition(position);
+        cover.SetLocalScale(Vec3(scale));
+        EXPECT_EQ(Seen({-0.53f, 0, 3}), blue) << name;
+        EXPECT_EQ(Seen({-0.3f, 0, 3}), blue) << name;
+        EXPECT_EQ(Seen({0.53f, 0, 3}), glm::ivec3(0, 255, 0)) << name;
+        EXPECT_GT(Seen({0.3f, 0, 3}).r, 200) << name;
+        Destroy(cover);
+    }
+}
+
 TEST_F(DrawingTest, ASlantingEdgeIsSmoothed) {
     Build("position: [0, 0, 3]\nrotation: [0, 0, 6]\ncomponents: {ModelRenderer: {model: Red}}");
     Look({}, WorldForward);

@@ -1,5 +1,7 @@
 #include "engine/render/internal/model_painter.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <cstddef>
 
 #include "engine/base/hasher.h"
@@ -76,6 +78,9 @@ void main() {
     result = shade;
 })";
 
+/// The share of its distance by which an outline is drawn nearer.
+constexpr float OutlineLift = 0.03f;
+
 glm::i8vec4 PackDirection(Vec3 direction) {
     return glm::round(Vec4(Normalized(direction), 0) * 127.0f);
 }
@@ -148,13 +153,19 @@ void ModelPainter::Draw(const View& view, std::span<const LitModel> models, Face
 
 void ModelPainter::DrawOutline(const View& view, const Outline& outline) {
     const auto renderers = outline.Owner().FindAllInChildren<ModelRenderer>();
+    // Drawn a little nearer, which changes nothing on the screen but its depth, so that it wins
+    // over its own faces and over what merely touches its edge, and loses to what stands in front.
+    const Vec3 eye = view.eye.position;
+    const Mat4 worldToClip = view.WorldToClip() * glm::translate(Mat4(), eye) *
+                             glm::scale(Mat4(), Vec3(1 - OutlineLift)) *
+                             glm::translate(Mat4(), -eye);
     const auto draw = [&](float width, float alpha) {
         gl::Set(_swollen.Uniform("width"), width);
         gl::Set(_swollen.Uniform("color"), Rgba(outline.Color().WithAlpha(alpha)));
         for (const ModelRenderer* renderer : renderers) {
             if (renderer->IsEnabled()) {
                 gl::Set(_swollen.Uniform("localToClip"),
-                        view.WorldToClip() * renderer->Owner().LocalToWorld());
+                        worldToClip * renderer->Owner().LocalToWorld());
                 // Something that is only a pane of glass is outlined by that.
                 const Upload& upload = Bind(renderer->Mesh());
                 gl::DrawTriangles(0,
@@ -164,8 +175,8 @@ void ModelPainter::DrawOutline(const View& view, const Outline& outline) {
     };
     _swollen.Use();
     gl::Set(_swollen.Uniform("screen"), view.size);
-    // The first pass tints the object and marks its pixels in the depth buffer, which leaves only
-    // the rim to the second.
+    // The first pass tints what shows of the object and marks those pixels in the stencil buffer,
+    // which leaves only the rim to the second.
     draw(0, 0.08f);
     glDisable(GL_CULL_FACE);
     draw(outline.Width() * view.size.y / 720, outline.Color().a);

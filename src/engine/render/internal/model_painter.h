@@ -24,7 +24,8 @@ public:
     ModelPainter();
 
     void Draw(const View& view, std::span<const LitModel> models, Faces faces);
-    /// The caller has narrowed the depth range to one value, nearer than all the world.
+    /// The caller has set the world's depth range, and a stencil test that lets each pixel be
+    /// drawn once.
     void DrawOutline(const View& view, const Outline& outline);
 
 private:

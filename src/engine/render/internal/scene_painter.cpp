@@ -135,14 +135,20 @@ void ScenePainter::SmoothEdges(const View& view, const Visible& visible) {
     glFlush();
 }
 
+// Outlines are tested against the world like the world itself, so they hide behind whatever stands
+// nearer, and behind the hands.
 void ScenePainter::DrawOutlines(const View& view, const Scenery& scenery) {
     BlendByAlpha();
     glEnable(GL_CULL_FACE);
-    glDepthMask(GL_TRUE);
-    UseDepths(Vec2(HandsDepths.y));
+    glDepthMask(GL_FALSE);
+    UseDepths(WorldDepths);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     for (const Outline* outline : scenery.outlines) {
         _models.DrawOutline(view, *outline);
     }
+    glDisable(GL_STENCIL_TEST);
 }
 
 void ScenePainter::LoadBake(const std::string& sceneName) {
