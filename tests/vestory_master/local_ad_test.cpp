@@ -1,6 +1,7 @@
 #include "vestory_master/ads/local_ad.h"
 
 #include "engine/audio/audio.h"
+#include "engine/base/files.h"
 #include "support/ads_test.h"
 #include "ui/offers/reward_offer_window.h"
 #include "vestory_master/ads/ads.h"
@@ -91,6 +92,29 @@ TEST_F(LocalAdTest, TakesTheOtherGamesInTurnAndLinksToTheirStorePages) {
     EXPECT_EQ(shown, "ACA");
     const auto link = testing::EndsWith("?id=a.b%26c%3Dd%20%C3%A9");
     EXPECT_THAT(device.openedLinks, ElementsAre(link, link));
+}
+
+TEST_F(LocalAdTest, ATapOnTheShownGameOpensItsStorePageIfItHasOne) {
+    // The shipped overlay, with a store identifier for its first game only.
+    Content::Current().Provide(
+        "Shipped", *ReadFile(Application::Current().Settings().contentFolder + "/LocalAd.yaml"));
+    Content::Current().Provide("LocalAd", R"(
+        kind: Template
+        template: Shipped
+        components:
+          LocalAd:
+            ads:
+              - {horizontalObj: Ferry, verticalObj: FerryTall, applicationIdentifier: com.vestory.ferry}
+              - {horizontalObj: Comet, verticalObj: CometTall})");
+    for (const char* shown : {"Ferry", "Comet"}) {
+        Show();
+        RunFrames();
+        const Object* game = Control(shown);
+        ASSERT_TRUE(game) << shown;
+        Tap(*game);
+        EXPECT_TRUE(CloseAdAfter(7s));
+    }
+    EXPECT_THAT(device.openedLinks, ElementsAre(testing::EndsWith("?id=com.vestory.ferry")));
 }
 
 TEST_F(LocalAdTest, WithNothingToPromoteItClosesAtOnce) {
