@@ -1,5 +1,6 @@
 #include "vestory_master/ads/ads.h"
 
+#include "engine/canvas/toggle.h"
 #include "support/ads_test.h"
 #include "vestory_master/mediation/ad_units.h"
 
@@ -117,6 +118,32 @@ TEST_F(AdsFacadeTest, ADisplayErrorComesBeforeTheAnswerAndWithoutTheVersion) {
     EXPECT_THAT(errors, ElementsAre("0 gift: The ad could not be displayed         DisplayFailed"));
     EXPECT_THAT(answers, ElementsAre(false, false));
     EXPECT_TRUE(Ads::IsAdReady(AdType::Rewarded));
+}
+
+TEST_F(AdsFacadeTest, TapsMeantForAFullScreenAdDoNotReachTheGameBehindIt) {
+    StartWithFill();
+    const auto& music = Build("template: Audio/Persistent").FindChild("Toggles/Safe/MuteMusic");
+    const Vec2 toggle = ScreenRectOf(*music).Center();
+    WaitOutCooldown();
+    const std::function<void()> shows[] = {
+        [] { Ads::ShowInterstitialWithoutCooldown({}, ""); },
+        [] { Ads::ShowRewarded({}, ""); },
+        [] { Ads::Provider().ShowLocalAd({}, ""); },
+    };
+    for (const auto& show : shows) {
+        show();
+        Run(6.5s);
+        Press(toggle, 1);
+        EXPECT_TRUE(CloseAdAfter(0s));
+        Release(toggle, 1);
+        Tap(toggle);
+        EXPECT_FALSE(music->Require<Toggle>().IsOn());
+
+        Run(0.35s);
+        Tap(toggle);
+        EXPECT_TRUE(music->Require<Toggle>().IsOn());
+        Tap(toggle);
+    }
 }
 
 TEST_F(AdsFacadeTest, AnAppOpenAdFollowsOnlyALongAbsenceThatNoAdCaused) {

@@ -10,8 +10,8 @@
 
 namespace nightlark {
 
-void CancelHeldPresses() {
-    PerApplication<CanvasModule>().pointers.CancelAll();
+void CancelHeldPresses(float quietTime) {
+    PerApplication<CanvasModule>().pointers.CancelAll(quietTime);
 }
 
 Object* HitTest(Vec2 point) {

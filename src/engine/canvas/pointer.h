@@ -35,8 +35,9 @@ public:
     virtual void OnPointerExit() {}
 };
 
-/// Cancels every press that is held. The fingers are ignored until they are lifted.
-void CancelHeldPresses();
+/// Cancels every press that is held. The fingers are ignored until they are lifted, and so are
+/// those that come down within `quietTime` seconds of real time.
+void CancelHeldPresses(float quietTime = 0);
 
 /// The object whose image would catch a finger at this screen point, or null.
 Object* HitTest(Vec2 point);

@@ -17,6 +17,8 @@ public:
     Event<const AdRevenueData&> OnRevenuePaid;
     /// With the placement and the message.
     Event<AdType, const std::string&, const std::string&> OnError;
+    /// Its ad was closed. Raised at once, while the player may still be tapping at it.
+    Event<> OnClosed;
 
     AdUnit(const AdUnit&) = delete;
     AdUnit& operator=(const AdUnit&) = delete;

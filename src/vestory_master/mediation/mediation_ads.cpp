@@ -5,12 +5,26 @@
 #include <utility>
 
 #include "engine/audio/audio.h"
+#include "engine/canvas/pointer.h"
 #include "engine/device/device.h"
 #include "vestory_master/ads/local_ad.h"
 #include "vestory_master/mediation/ad_units.h"
 #include "vestory_master/utilities/routine_host.h"
 
 namespace nightlark::vestory {
+namespace {
+
+// The second tap of a double tap comes within about 0.3 s of the first. One that comes later was
+// aimed at the game, which the player has seen again by then.
+constexpr float AfterAdQuietTime = 0.35f;  // seconds of real time
+
+/// Ads put their close button in a corner, where the game has controls of its own: taps meant for
+/// the ad must not reach them.
+void DropTapsMeantForTheAd() {
+    CancelHeldPresses(AfterAdQuietTime);
+}
+
+}  // namespace
 
 void MediationAds::Initialize(const AdsSettings& settings) {
     _settings = &settings.mediation;
@@ -33,6 +47,7 @@ void MediationAds::CreateAdUnits() {
         unit->OnError.SubscribeForever([this](AdType failed, auto& placement, auto& message) {
             OnAdError.Raise(failed, GetPlacementForCallback(placement), message);
         });
+        unit->OnClosed.SubscribeForever(DropTapsMeantForTheAd);
     }
 }
 
@@ -189,6 +204,7 @@ void MediationAds::KeepTimeStopped() {
 
 void MediationAds::OnLocalAdHidden() {
     _localAdHidden.Cancel();
+    DropTapsMeantForTheAd();
     KeepTimeStopped();
     Audio::Current().SetVolume(_interrupted->volume);
     Audio::Current().SetPaused(_interrupted->isAudioPaused);

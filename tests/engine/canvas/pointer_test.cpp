@@ -69,7 +69,7 @@ TEST_F(PointerTest, EachFingerKeepsItsControlAndMotionIsSummedPerFrame) {
 TEST_F(PointerTest, ACancelledPressNeverEndsInARelease) {
     auto& group = At("Pad").Require<UiGroup>();
     const std::vector<std::function<void()>> causes{
-        CancelHeldPresses,
+        [] { CancelHeldPresses(); },
         [&] {
             device.Post(PointerChange{0, PointerPhase::Cancel, {100, 100}});
         },
@@ -86,6 +86,18 @@ TEST_F(PointerTest, ACancelledPressNeverEndsInARelease) {
         Release({120, 100});
         EXPECT_THAT(Pad(), ElementsAre("down", "cancel"));
     }
+}
+
+TEST_F(PointerTest, AFingerThatComesDownInTheQuietTimeReachesNothingUntilItIsLifted) {
+    Time::SetScale(0);
+    CancelHeldPresses(0.3f);
+    Press({100, 100});
+    Run(0.5s);
+    Release({100, 100});
+    EXPECT_THAT(Pad(), IsEmpty());
+
+    Tap(At("Pad"));
+    EXPECT_THAT(Pad(), ElementsAre("down", "up"));
 }
 
 TEST_F(PointerTest, AScrollAreaTakesTheDragThenCoastsAndSettlesWithinItsEnds) {

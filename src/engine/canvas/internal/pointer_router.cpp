@@ -5,6 +5,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/scroll_area.h"
 #include "engine/canvas/ui_group.h"
+#include "engine/scene/time.h"
 
 namespace nightlark {
 namespace {
@@ -71,7 +72,8 @@ void PointerRouter::Route(const std::vector<PointerChange>& changes) {
     }
 }
 
-void PointerRouter::CancelAll() {
+void PointerRouter::CancelAll(float quietTime) {
+    _quietUntil = std::max(_quietUntil, Time::Real() + quietTime);
     while (!_presses.empty()) {
         Cancel(SharedPress(_presses.front()));
     }
@@ -87,6 +89,9 @@ bool PointerRouter::IsHeld(const Object& control) const {
 }
 
 void PointerRouter::Begin(const PointerChange& change) {
+    if (Time::Real() < _quietUntil) {
+        return;
+    }
     Object* control = ControlAt(change.position);
     if (!control || !IsInteractable(*control) || IsHeld(*control)) {
         return;

@@ -15,7 +15,8 @@ class ScrollArea;
 class PointerRouter {
 public:
     void Route(const std::vector<PointerChange>& changes);
-    void CancelAll();
+    /// New presses reach nothing for so many seconds of real time.
+    void CancelAll(float quietTime);
 
 private:
     struct Press {
@@ -39,6 +40,7 @@ private:
     void Cancel(const SharedPress& press);
 
     std::vector<SharedPress> _presses;
+    double _quietUntil = 0;  // real time
 };
 
 }  // namespace nightlark
