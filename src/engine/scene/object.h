@@ -52,6 +52,8 @@ public:
     Object* FindChild(std::string_view path) const;
     /// True for the object itself as well.
     bool IsUnder(const Object& ancestor) const;
+    /// The first of its siblings is drawn below them, and the last above.
+    void MoveToFirstSibling();
     void MoveToLastSibling();
 
     // Pose.

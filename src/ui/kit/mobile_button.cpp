@@ -44,7 +44,8 @@ bool MobileButton::Initialize() {
         _overlay->SetSprite(_baseImage->Sprite());
         _overlay->SetKeepsAspect(_baseImage->KeepsAspect());
     }
-    _overlay->Owner().MoveToLastSibling();
+    // Over the face but under the label and icon, which would lose their contrast beneath it.
+    _overlay->Owner().MoveToFirstSibling();
     _overlay->SetCatchesTouches(false);
     _overlay->SetPixelsPerUnitMultiplier(_overlayPixelsPerUnitMultiplier);
     _overlay->SetColor(Clear);

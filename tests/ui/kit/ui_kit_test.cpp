@@ -1,3 +1,6 @@
+#include <array>
+#include <map>
+
 #include "support/ui_test.h"
 #include "ui/kit/base_window.h"
 #include "ui/kit/custom_toggle.h"
@@ -64,7 +67,66 @@ TEST_F(MobileButtonTest, KeepsTheDisabledLookWhenItsOwnClickSwitchesItOff) {
     EXPECT_FLOAT_EQ(Dimming(), 0.45f);
 }
 
+/// The contrast ratio of two colours, from 1 to 21.
+float ContrastRatio(Vec3 a, Vec3 b) {
+    const auto luminance = [](Vec3 color) {
+        const Vec3 linear =
+            glm::mix(color / 12.92f, glm::pow((color + 0.055f) / 1.055f, Vec3(2.4f)),
+                     glm::greaterThan(color, Vec3(0.04045f)));
+        return glm::dot(linear, Vec3(0.2126f, 0.7152f, 0.0722f));
+    };
+    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    return (light + 0.05f) / (dark + 0.05f);
+}
+
+/// How a label is drawn on its button's face, in colours from 0 to 1.
+struct LabelLook {
+    Vec3 face;  // the commonest colour around the label
+    float contrast = 1;
+
+    LabelLook(const Bitmap& picture, Rect area) {
+        std::vector<Vec3> colors;
+        std::map<std::array<std::uint8_t, 3>, int> counts;
+        for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.Max().y); ++y) {
+            for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.Max().x); ++x) {
+                const std::uint8_t* pixel =
+                    &picture.pixels[((picture.height - 1 - y) * picture.width + x) * 4];
+                ++counts[{pixel[0], pixel[1], pixel[2]}];
+                colors.emplace_back(pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f);
+            }
+        }
+        const auto commonest = std::ranges::max_element(
+            counts, [](const auto& a, const auto& b) { return a.second < b.second; });
+        face = Vec3(commonest->first[0], commonest->first[1], commonest->first[2]) / 255.0f;
+        for (const Vec3& color : colors) {
+            contrast = std::max(contrast, ContrastRatio(face, color));
+        }
+    }
+};
+
 using UiKitTest = UiTest;
+
+TEST_F(UiKitTest, ADisabledButtonLooksOffButItsLabelStaysLegible) {
+    const std::pair<const char*, const char*> buttons[] = {
+        {"{template: UI/Kit/Button, overrides: {Label: {components: {Text: {text: Buy}}}}}", ""},
+        {"{template: UI/Kit/QuietButton, overrides: {Label: {components: {Text: {text: No}}}}}",
+         ""},
+        {"{template: UI/TaskItemView, overrides: {Locked: {active: false}}}", "Claim"},
+    };
+    for (const auto& [yaml, path] : buttons) {
+        Object& built = *BuildCanvas(fmt::format("  - {}", yaml)).Children().front();
+        Object& button = path[0] ? *built.FindChild(path) : built;
+        const Rect label = ScreenRectOf(*button.FindChild("Label"));
+        const LabelLook enabled(Screenshot(), label);
+
+        button.Require<MobileButton>().SetInteractable(false);
+        Run(0.5s);
+        const LabelLook disabled(Screenshot(), label);
+        EXPECT_GT(glm::distance(enabled.face, disabled.face), 0.2f) << yaml;
+        EXPECT_GE(disabled.contrast, 4.5f) << yaml;
+        Destroy(*built.Parent());
+    }
+}
 
 TEST_F(UiKitTest, AButtonWithoutAnImageSaysSo) {
     Build("components: {MobileButton: {}}");
