@@ -7,10 +7,20 @@ namespace nightlark {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 class LevelFlowTest : public TheftTest {
 protected:
+    static std::vector<std::string> VanIds() {
+        std::vector<std::string> ids;
+        for (const Ref<PickableItem>& item : FindInScene<VanLootZone>()->Items()) {
+            ids.push_back(item->ItemStaticData()->Id());
+        }
+        return ids;
+    }
+
     const std::string van = "{template: Props/GetawayVan, position: [0, 0, 6]}";
     const Vec3 cargo{0, 0.7f, 5};
 };
@@ -32,9 +42,10 @@ TEST_F(LevelFlowTest, HalfOfTheLootSpawnersFillWithTheirOwnRarity) {
     }
 }
 
-TEST_F(LevelFlowTest, AMissionCompletesOnceAndItsLootReplacesTheVans) {
-    EnterYard(van, R"("VanStoredItems": [{"Id": "old", "ItemStaticDataId": "wine"}])");
-    Spawn("vase", cargo);
+TEST_F(LevelFlowTest, AMissionCompletesOnceAndItsLootJoinsTheVans) {
+    EnterYard(van, R"("VanStoredItems": [{"Id": "old", "ItemStaticDataId": "wine"},
+                                         {"Id": "twin", "ItemStaticDataId": "teapot"}])");
+    Spawn("vase", cargo).SetWorldItemId("twin");
     PickableItem& broken = Spawn("cash", cargo + WorldRight * 0.5f);
     Spawn("teapot", {5, 0, 0});
     session.Run(0.5);
@@ -50,9 +61,9 @@ TEST_F(LevelFlowTest, AMissionCompletesOnceAndItsLootReplacesTheVans) {
         TakeEvents("mission_completed"),
         ElementsAre(HasSubstr(R"("stolen_items": 1, "total_items": 2, "stolen_value": 200)")));
     EXPECT_EQ(Progress().GetTaskProgress("steal_5")->Value, 1);
-    const auto items = FindInScene<VanLootZone>()->Items();
-    ASSERT_EQ(items.size(), 1);
-    EXPECT_EQ(items[0]->ItemStaticData()->Id(), "vase");
+    EXPECT_THAT(Progress().VanStoredItems,
+                ElementsAre(Field(&WorldItemData::Id, "old"), Field(&WorldItemData::Id, "twin")));
+    EXPECT_THAT(VanIds(), UnorderedElementsAre("wine", "vase"));
     Play("expect near Homecoming 0.2");
 }
 

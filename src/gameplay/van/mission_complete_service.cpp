@@ -28,13 +28,13 @@ void MissionCompleteService::CompleteMission(const std::vector<Ref<PickableItem>
     std::vector<Ref<PickableItem>> stolen = lootItems;
     std::erase_if(stolen, [](const auto& item) { return !item || !item->ItemStaticData(); });
 
-    // Counting an item saves, so all of them are stored first: no save holds half a haul.
+    // Counting an item saves, so all of them are stored first: no save holds half a haul. Earlier
+    // hauls stay beside this one until they are sold.
     std::vector<WorldItemData>& stored = _progressService.Progress()->VanStoredItems;
-    if (!lootItems.empty()) {
-        stored.clear();
-    }
     for (const Ref<PickableItem>& item : stolen) {
-        stored.push_back(VanRecordOf(*item, lootRoot));
+        WorldItemData record = VanRecordOf(*item, lootRoot);
+        std::erase_if(stored, [&](const WorldItemData& one) { return one.Id == record.Id; });
+        stored.push_back(std::move(record));
     }
 
     int stolenValue = 0;

@@ -17,7 +17,7 @@ class PickableItem;
 
 class IMissionCompleteService : public IService {
 public:
-    /// Loot replaces whatever the hub's van still held. An empty van leaves that as it was.
+    /// Loot joins whatever the hub's van still holds; an item stored there already is stored anew.
     virtual void CompleteMission(const std::vector<Ref<PickableItem>>& lootItems,
                                  const Object& lootRoot) = 0;
 };
