@@ -13,6 +13,8 @@ using testing::UnorderedElementsAre;
 
 class LevelFlowTest : public TheftTest {
 protected:
+    void LeaveInTheVan() { Play("walk Exit\ntap Leave\nawait scene Hub\nawait control Action"); }
+
     static std::vector<std::string> VanIds() {
         std::vector<std::string> ids;
         for (const Ref<PickableItem>& item : FindInScene<VanLootZone>()->Items()) {
@@ -65,6 +67,41 @@ TEST_F(LevelFlowTest, AMissionCompletesOnceAndItsLootJoinsTheVans) {
                 ElementsAre(Field(&WorldItemData::Id, "old"), Field(&WorldItemData::Id, "twin")));
     EXPECT_THAT(VanIds(), UnorderedElementsAre("wine", "vase"));
     Play("expect near Homecoming 0.2");
+}
+
+TEST_F(LevelFlowTest, UnsoldLootWaitsInTheVanForTheNextHaulOnTheSameSpot) {
+    EnterYard(van);
+    Spawn("vase", cargo - WorldForward * 1.35f);
+    LeaveInTheVan();
+    Play("enter Yard");
+    Spawn("television", cargo - WorldForward * 1.35f);
+    LeaveInTheVan();
+    EXPECT_THAT(
+        TakeEvents("mission_completed"),
+        ElementsAre(HasSubstr(R"("stolen_items": 1, "total_items": 1, "stolen_value": 200)"),
+                    HasSubstr(R"("stolen_items": 1, "total_items": 1, "stolen_value": 380)")));
+
+    Play("restart\nawait count PickableItem 2");
+    std::vector<Vec3> restored;
+    for (const PickableItem* item : FindAllInScene<PickableItem>()) {
+        restored.push_back(item->Owner().Position());
+    }
+    Play("await control Action\nwait 3");
+
+    EXPECT_THAT(Progress().VanStoredItems,
+                UnorderedElementsAre(Field(&WorldItemData::ItemStaticDataId, "vase"),
+                                     Field(&WorldItemData::ItemStaticDataId, "television")));
+    EXPECT_THAT(VanIds(), UnorderedElementsAre("vase", "television"));
+    const std::vector<PickableItem*> items = FindAllInScene<PickableItem>();
+    ASSERT_EQ(items.size(), restored.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_NEAR(glm::distance(items[i]->Owner().Position(), restored[i]), 0, 0.02)
+            << items[i]->ItemStaticData()->Id() << " was pushed";
+    }
+
+    Play(R"(use "Sell stand"
+            expect event loot_sold with item_count 2 with total_value 580
+            expect saved VanStoredItems.count = 0)");
 }
 
 TEST_F(LevelFlowTest, WithoutAVanTheMissionStillEndsAndTheStoredLootStays) {

@@ -125,6 +125,41 @@ TEST_F(CarryingTest, AStoredItemKnockedOutOfTheVanComesBackOnceWhereItFell) {
     EXPECT_EQ(FindInScene<PickableItem>()->WorldItemId(), "v");
 }
 
+TEST_F(CarryingTest, StoredItemsThatFindNoRoomInTheVanRestBesideIt) {
+    constexpr int Count = 30;
+    std::string records;
+    for (int i = 0; i < Count; ++i) {
+        records += fmt::format(R"({}{{"Id": "tv{}", "ItemStaticDataId": "television"}})",
+                               i == 0 ? "" : ", ", i);
+    }
+    SkipTutorial(R"("VanStoredItems": [)" + records + "]");
+    Play(fmt::format("await count PickableItem {}", Count));
+    std::map<std::string, Vec3> restored;
+    for (const PickableItem* item : FindAllInScene<PickableItem>()) {
+        restored[item->WorldItemId()] = item->Owner().Position();
+    }
+    Play("await control Action\nwait 3");
+
+    const auto inVan = static_cast<int>(FindInScene<VanLootZone>()->Items().size());
+    EXPECT_GT(inVan, 2);
+    EXPECT_LT(inVan, Count);
+    for (const PickableItem* item : FindAllInScene<PickableItem>()) {
+        EXPECT_NEAR(glm::distance(item->Owner().Position(), restored[item->WorldItemId()]), 0, 0.02)
+            << item->WorldItemId() << " was pushed";
+    }
+
+    Service<ISaveLoadService>().SaveProgress();
+    RestartInHub();
+    std::set<std::string> ids;
+    for (const auto* saved : {&Progress().VanStoredItems, &Progress().WorldItems}) {
+        for (const WorldItemData& record : *saved) {
+            EXPECT_TRUE(ids.insert(record.Id).second) << record.Id << " is stored twice";
+        }
+    }
+    EXPECT_EQ(ids.size(), Count);
+    EXPECT_EQ(FindAllInScene<PickableItem>().size(), Count);
+}
+
 TEST_F(CarryingTest, ASoldItemIsPaidForOnceAndNeverComesBack) {
     EnterHub(storedVase);
     auto& buyer = Service<ILootSellService>();

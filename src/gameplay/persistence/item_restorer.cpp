@@ -19,14 +19,16 @@ PickableItem* ItemRestorer::Rebuild(std::string_view itemId, Pose pose) const {
     return &_gameFactory->CreateItem(*record, pose.position, pose.rotation).Require<PickableItem>();
 }
 
-void ItemRestorer::Rebuild(const WorldItemData& record, const Object* root) const {
+PickableItem* ItemRestorer::Rebuild(const WorldItemData& record, const Object* root) const {
     Pose pose{record.Position.AsVector(), FromEuler(record.Rotation.AsVector())};
     if (root) {
         pose = {root->ToWorld(pose.position), root->Rotation() * pose.rotation};
     }
-    if (PickableItem* item = Rebuild(record.ItemStaticDataId, pose)) {
+    PickableItem* item = Rebuild(record.ItemStaticDataId, pose);
+    if (item) {
         item->SetWorldItemId(record.Id);
     }
+    return item;
 }
 
 }  // namespace nightlark

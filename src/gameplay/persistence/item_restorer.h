@@ -20,7 +20,7 @@ protected:
     /// Null for an id that the static data does not hold, and before `Construct`.
     PickableItem* Rebuild(std::string_view itemId, Pose pose = {}) const;
     /// The record's pose is read in the frame of `root`, or of the world when that is null.
-    void Rebuild(const WorldItemData& record, const Object* root) const;
+    PickableItem* Rebuild(const WorldItemData& record, const Object* root) const;
 
 private:
     IGameFactory* _gameFactory = nullptr;

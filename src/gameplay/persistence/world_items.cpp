@@ -54,8 +54,13 @@ void WorldItemsRestorer::LoadProgress(PlayerProgress& progress) {
 }
 
 void VanStoredItemsRestorer::LoadProgress(PlayerProgress& progress) {
+    // Hauls of several missions may have used one spot, and the hub's own items may lie there.
+    const auto* van = FindInScene<VanLootZone>();
     for (const WorldItemData& record : progress.VanStoredItems) {
-        Rebuild(record, _vanRoot.Get());
+        PickableItem* item = Rebuild(record, _vanRoot.Get());
+        if (item && van) {
+            van->Stow(*item);
+        }
     }
 }
 

@@ -19,6 +19,10 @@ public:
     Object& LootRoot() const { return _lootRoot ? *_lootRoot : Owner(); }
     /// For an item whose collider is switched off, which gives no exit.
     void Remove(const PickableItem& item);
+    /// Sets the item down on the floor where it touches nothing solid: at the spot where it stands
+    /// when that is free and inside, else at the nearest free spot inside, else at the nearest
+    /// free spot beside the van. Where there is none, it stays as it is.
+    void Stow(PickableItem& item) const;
 
     void Describe(Fields& fields) override { fields.Optional("lootRoot", _lootRoot); }
 
