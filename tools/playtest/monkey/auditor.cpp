@@ -47,19 +47,24 @@ std::string SavedText() {
     return Preferences::Current().GetString(SaveLoadService::ProgressKey);
 }
 
-Ids RecordedItems(const PlayerProgress& progress, bool isInHub) {
-    Ids ids(progress.Inventory.SlotItemIds.begin(), progress.Inventory.SlotItemIds.end());
-    ids.insert({progress.Inventory.HandItemId, progress.Inventory.HeavyItemId});
+/// What the hub keeps for the player: loose, in the van and on the shelves.
+Ids StockOf(const PlayerProgress& progress) {
+    Ids ids;
     const auto add = [&](const auto& records) {
         for (const auto& record : records) {
             ids.insert(record.ItemStaticDataId);
         }
     };
-    if (isInHub) {
-        add(progress.WorldItems);
-        add(progress.VanStoredItems);
-        add(progress.DisplaySlots);
-    }
+    add(progress.WorldItems);
+    add(progress.VanStoredItems);
+    add(progress.DisplaySlots);
+    return ids;
+}
+
+Ids RecordedItems(const PlayerProgress& progress, bool isInHub) {
+    Ids ids = isInHub ? StockOf(progress) : Ids();
+    ids.insert(progress.Inventory.SlotItemIds.begin(), progress.Inventory.SlotItemIds.end());
+    ids.insert({progress.Inventory.HandItemId, progress.Inventory.HeavyItemId});
     ids.erase("");
     return ids;
 }
@@ -76,10 +81,15 @@ void DemandRecordMatchesScene(const PlayerProgress& progress, const Object& hero
     Demand(owned == recorded, "the player has {}, but the record lists {}", owned, recorded);
 }
 
-std::string TextOf(const sdk::LoggedEvent& event, std::string_view key) {
+Json ParameterOf(const sdk::LoggedEvent& event, std::string_view key) {
     const Json parameters = Json::Parse(event.parameters).value_or(Json());
     const Json* value = parameters.Find(key);
-    return value && value->AsText() ? *value->AsText() : "";
+    return value ? *value : Json();
+}
+
+std::string TextOf(const sdk::LoggedEvent& event, std::string_view key) {
+    const Json value = ParameterOf(event, key);
+    return value.AsText() ? *value.AsText() : "";
 }
 
 std::string UseOf(const SpecialItemStaticData& tool) {
@@ -116,6 +126,8 @@ void Auditor::AuditFrame() {
         ++_tally[level.empty() ? event.name : event.name + ' ' + level];
         if (event.name == "chest_opened") {
             _chestOpenedAt = Time::Now();
+        } else if (event.name == "mission_completed") {
+            _haul += ParameterOf(event, "stolen_items").AsInt().value_or(0);
         }
     }
     AuditTime();
@@ -165,10 +177,28 @@ int Auditor::AuditItems(bool isInHub) {
 
     // The player's own taps come before the frame's other work, and may save before a chest shoots.
     const std::string saved = SavedText();
-    if (std::exchange(_savedText, saved) != saved && isInHub && !hasNewItems) {
-        DemandRecordMatchesScene(*DataExtensions::ToDeserealized(saved), *_hero, true);
+    if (std::exchange(_savedText, saved) != saved) {
+        const std::unique_ptr<PlayerProgress> record = DataExtensions::ToDeserealized(saved);
+        if (isInHub && !hasNewItems) {
+            DemandRecordMatchesScene(*record, *_hero, true);
+        }
+        AuditStock(StockOf(*record), isInHub);
     }
     return soldValue;
+}
+
+void Auditor::AuditStock(const std::multiset<std::string>& stock, bool isInHub) {
+    // The hub's own rules are checked against its scene. Away from it, nothing that it keeps may
+    // go, and only the end of a mission adds to it: the haul in the van.
+    if (!isInHub || _haul > 0) {
+        Ids lost;
+        std::ranges::set_difference(_hubStock, stock, std::inserter(lost, lost.end()));
+        Demand(lost.empty(), "the hub lost {}", lost);
+        Demand(stock.size() == _hubStock.size() + _haul,
+               "the hub has {}, but it had {} and a haul of {}", stock, _hubStock, _haul);
+    }
+    _hubStock = stock;
+    _haul = 0;
 }
 
 void Auditor::AuditPurse(int soldValue) {

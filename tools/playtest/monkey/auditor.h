@@ -53,6 +53,8 @@ private:
     void AuditArrival(Object& hero);
     /// Answers the worth of the items that are gone since the last frame.
     int AuditItems(bool isInHub);
+    /// Follows what the hub keeps in the saved record, in the hub and away from it.
+    void AuditStock(const std::multiset<std::string>& stock, bool isInHub);
     void AuditPurse(int soldValue);
     void AuditTime();
     void AuditPlace(const Object& hero) const;
@@ -70,6 +72,8 @@ private:
     std::vector<KnownItem> _items;
     std::optional<Purse> _purse;
     std::string _savedText;
+    std::multiset<std::string> _hubStock;
+    int _haul = 0;  // items that the missions ended since the last save have stored in the van
     double _chestOpenedAt = -1000;
     double _timeRanAt = 0;
 };
