@@ -73,7 +73,7 @@ private:
     std::optional<Purse> _purse;
     std::string _savedText;
     std::multiset<std::string> _hubStock;
-    int _haul = 0;  // items that the missions ended since the last save have stored in the van
+    int _haul = 0;  // items stored in the van by missions that ended since the last save was read
     double _chestOpenedAt = -1000;
     double _timeRanAt = 0;
 };
