@@ -6,7 +6,7 @@ namespace nightlark::playtest {
 
 const std::string& TutorialMove(TutorialStep step) {
     using enum TutorialStep;
-    constexpr const char* GoToDoor = "walk -5.1,-2.2,6 \n aim Leaf \n drag MoveStick 0 0.3 1.2";
+    constexpr const char* GoToDoor = "walk -5.1,-3.2,6 \n aim Leaf \n drag MoveStick 0 0.3 1.2";
     static const std::map<TutorialStep, std::string> Moves{
         {Movement, "drag MoveStick 0 0.1 \n drag LookStick -0.05 0"},
         {GoToChest, GoToDoor},
