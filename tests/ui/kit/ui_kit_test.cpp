@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -75,7 +76,8 @@ float ContrastRatio(Vec3 a, Vec3 b) {
                      glm::greaterThan(color, Vec3(0.04045f)));
         return glm::dot(linear, Vec3(0.2126f, 0.7152f, 0.0722f));
     };
-    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    // The pair form would answer references to temporaries, which are gone by the next line.
+    const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
     return (light + 0.05f) / (dark + 0.05f);
 }
 
