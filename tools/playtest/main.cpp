@@ -1,5 +1,6 @@
 
 #include "app/command_line.h"
+#include "engine/scene/time.h"
 #include "bake.h"
 #include "bench.h"
 #include "check/check.h"
@@ -13,6 +14,10 @@ namespace {
 void AddCommonOptions(CLI::App& program, Options& options) {
     program.fallthrough()->require_subcommand(1);
     program.add_option("--seed", options.seed, "Seed of the game's random numbers");
+    program
+        .add_option("--step", options.frameStep,
+                    "Seconds that each frame moves the clock on (default 1/60)")
+        ->check(CLI::Range(0.001f, Time::LongestStep));
     AddSharedOptions(program, options.screenSize, options.settings);
     program
         .add_option("--data-dir", options.dataFolder,

@@ -9,6 +9,7 @@ Workbench::Workbench(const Options& options)
       _device(options.dataFolder.empty() ? _scratch.Path() : options.dataFolder) {
     _device.seed = options.seed;
     _device.screenSize = options.screenSize;
+    _device.frameTime = options.frameStep;
     Renew();
 }
 
