@@ -26,6 +26,9 @@ void HubState::Enter() {
     HubController& map = _services.Registered<IUIFactory>().CreateHubController(hud);
     map.Construct(*this, _services.Registered<IMissionCompleteService>(),
                   _services.Registered<ITutorialService>(), _services.Registered<IAdsService>());
+    for (auto* mapSpot : FindAllInScene<StartLevelTrigger>()) {
+        mapSpot->Construct(map);
+    }
     if (auto* sellZone = FindInScene<LootSellTrigger>()) {
         sellZone->Constract(_services.Registered<ILootSellService>());
     }

@@ -18,10 +18,13 @@ void FinalTrigger::OnTriggerEnter(Collider& /*other*/) {
     }
 }
 
+void StartLevelTrigger::Construct(HubController& hubController) {
+    _hubController = &hubController;
+}
+
 void StartLevelTrigger::OnTriggerEnter(Collider& other) {
-    auto* map = FindInScene<HubController>();
-    if (map && other.Find<PlayerInteraction>()) {
-        map->Open();
+    if (_hubController && other.FindInParents<PlayerInteraction>()) {
+        _hubController->Open();
     }
 }
 

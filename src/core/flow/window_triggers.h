@@ -7,6 +7,7 @@
 
 namespace nightlark {
 
+class HubController;
 class HubShopTasksWindow;
 class IAdsService;
 class IPersistentProgressService;
@@ -22,9 +23,16 @@ private:
     void OnTriggerEnter(Collider& other) override;
 };
 
+/// Opens the hub map that it was given, rather than whichever one a search of the scene finds.
 class StartLevelTrigger final : public Component {
+public:
+    /// Entries before this are ignored.
+    void Construct(HubController& hubController);
+
 private:
     void OnTriggerEnter(Collider& other) override;
+
+    Ref<HubController> _hubController;
 };
 
 class HubShopTasksOverlayTrigger final : public Component {

@@ -1,0 +1,44 @@
+#include "support/theft_test.h"
+
+namespace nightlark {
+namespace {
+
+class HubMapTest : public TheftTest {
+protected:
+    /// Steps onto the middle of the rug in front of the board, from a side, and back off.
+    void StepOnTheRugFrom(const std::string& side) {
+        Play("teleport " + side + "\nwalk 2.3,0,6.9\nawait text \"Pick tonight's job\" within 2");
+        Play("tap Close\nawait no text \"Pick tonight's job\" within 5\nwalk " + side);
+    }
+};
+
+TEST_F(HubMapTest, TheMapOpensFromTheRugFromEverySideAndEveryTime) {
+    EnterHub();
+    for (const std::string side : {"2.3,0,4.8", "0.4,0,6.9", "4.2,0,6.9", "2.3,0,4.8"}) {
+        SCOPED_TRACE(side);
+        StepOnTheRugFrom(side);
+    }
+}
+
+TEST_F(HubMapTest, TheMapOpensAfterADeathAndUnderAnAdBreak) {
+    SkipTutorial(R"("_money": 0)");
+    Play(R"(adfill on
+            enter Townhouse
+            walk 0,0,-1
+            await guard Attack within 15
+            await near Start 0.5 within 5
+            wait 3
+            teleport EnemyAI
+            await near Start 0.5
+            wait 3
+            teleport EnemyAI
+            await control Decline within 20
+            tap Decline
+            await scene Hub
+            await control Action
+            await text "Ad break coming up" within 80)");
+    StepOnTheRugFrom("2.3,0,4.8");
+}
+
+}  // namespace
+}  // namespace nightlark
