@@ -89,6 +89,29 @@ TEST_F(LevelProofsTest, FollowsLootToWhereItComesToRest) {
                                      Blames("Cannon", "cannot be seen and taken")));
 }
 
+TEST_F(LevelProofsTest, KeepsTheStartOutOfEveryGuardsSightAndBeyondALostChase) {
+    spawners =
+        "enemySpawners: [{position: [0, 0, 4.5], patrolWaypoints: [{position: [1, 0, 4.5]}]}]";
+    const std::string yard = "{template: Props/Boundary, scale: [30, 1, 30]},";
+    const auto wall = [](int width) {
+        return Block("[0, 1.5, 3]", fmt::format("[{}, 3, 0.2]", width));
+    };
+    const auto startFaults = [&](const std::string& objects) {
+        std::vector<std::string> found;
+        std::ranges::copy_if(
+            FaultsOf(yard + objects), std::back_inserter(found),
+            [](const std::string& fault) { return fault.find("\"Start\"") != std::string::npos; });
+        return found;
+    };
+
+    EXPECT_THAT(startFaults(""), ElementsAre(HasSubstr("a guard sees the start from")));
+    EXPECT_THAT(startFaults(wall(6)), ElementsAre(HasSubstr("within a chase")));
+    EXPECT_THAT(startFaults(wall(20)), IsEmpty());
+    // The trap sends him out from behind the wall, to where he sees the start.
+    EXPECT_THAT(startFaults(wall(20) + "{template: Traps/BearTrap, position: [6, 0, -4]},"),
+                ElementsAre(HasSubstr("a guard sees the start from")));
+}
+
 /// Checks a copy of the shipped content, with some files spoilt.
 class RecordChecksTest : public testing::Test {
 protected:

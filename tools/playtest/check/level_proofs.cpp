@@ -2,6 +2,7 @@
 
 #include "check/loot_trials.h"
 #include "check/reach.h"
+#include "check/safe_start.h"
 #include "core/factories/game_factory.h"
 #include "core/flow/player_initial_point.h"
 #include "core/flow/window_triggers.h"
@@ -59,6 +60,7 @@ void ProvePatrol(const EnemySpawnMarker& guard, Faults& faults) {
 }  // namespace
 
 void ProveOpenLevel(const LevelStaticData& level, Faults& faults) {
+    ProveSafeStart(level, faults);
     DestroyAll<EnemyAI>();
     DestroyAll<PickableItem>();
     BringBackChests();
