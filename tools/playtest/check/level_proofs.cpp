@@ -1,5 +1,6 @@
 #include "check/level_proofs.h"
 
+#include "check/flights.h"
 #include "check/loot_trials.h"
 #include "check/reach.h"
 #include "check/safe_start.h"
@@ -75,6 +76,7 @@ void ProveOpenLevel(const LevelStaticData& level, Faults& faults) {
         faults.Add(level, "loot can be thrown out of the world from " + Written(*place));
     }
 
+    ProveFlights(hero, faults);
     ProveOnFoot<PlayerInitialPoint>(territory, faults);
     ProveOnFoot<FinalTrigger>(territory, faults);
     ProveOnFoot<EnemySpawnMarker>(territory, faults);

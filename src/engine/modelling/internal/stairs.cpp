@@ -9,6 +9,9 @@ namespace {
 using Storey = FloorPlan::Storey;
 
 constexpr float RailHeight = 0.95f;
+/// How far a flight rises before an open side gets its railing. Lower, the rail would lie below the
+/// view of someone at the foot, who could not see what keeps him from stepping off sideways.
+constexpr float OpenFoot = 0.5f;
 /// Higher than the rail, so that nobody jumps on to it.
 constexpr float BarrierHeight = 1.3f;
 constexpr float StepHeight = 0.19f;
@@ -57,6 +60,18 @@ void BuildRailing(Site& site, const FloorPlan& plan, Vec3 from, Vec3 to) {
     }
 }
 
+/// Keeps the hero from stepping through a railing that runs from `from` to `to` at its foot: a
+/// block under each stretch of it, no higher than the rail above that stretch's middle.
+void BlockRailing(Site& site, const Storey& storey, Vec3 from, Vec3 to) {
+    const int stretches = std::max(1, static_cast<int>(glm::distance(from, to) / 0.3f));
+    for (int i = 0; i < stretches; ++i) {
+        const Vec3 start = Lerp(from, to, static_cast<float>(i) / stretches);
+        const Vec3 end = Lerp(from, to, (i + 1.0f) / stretches);
+        const float top = (start.y + end.y) / 2 + RailHeight;
+        site.AddBlock({start.x - 0.04f, storey.level, start.z}, {end.x + 0.04f, top, end.z});
+    }
+}
+
 void BuildSteps(Site& site, const FloorPlan& plan, const Storey& storey, const Paint& treads,
                 float half, float run) {
     const int count = std::max(1, static_cast<int>(std::lround(storey.height / StepHeight)));
@@ -90,13 +105,10 @@ void BuildFlight(Construction& construction, const FloorPlan& plan, const Storey
             continue;
         }
         const float x = side * (half - 0.06f);
-        BuildRailing(site, plan, slopeAt(x, 0.06f), slopeAt(x, 0.985f));
-        constexpr int Lengths = 6;
-        for (int i = 0; i < Lengths; ++i) {
-            const Vec3 end = slopeAt(side * half, (i + 1.0f) / Lengths);
-            site.AddBlock({x - side * 0.04f, storey.level, run * i / Lengths + (i == 0 ? 0.2f : 0)},
-                          end + WorldUp * RailHeight);
-        }
+        const Vec3 from = slopeAt(x, std::min(0.5f, OpenFoot / storey.height));
+        const Vec3 to = slopeAt(x, 0.985f);
+        BuildRailing(site, plan, from, to);
+        BlockRailing(site, storey, from, to);
     }
 }
 
