@@ -1,22 +1,33 @@
 #include "driver/search.h"
+#include "engine/audio/audio_emitter.h"
+#include "engine/physics/collider.h"
 #include "gameplay/doors/door.h"
+#include "player/health/player_health.h"
+#include "support/sound_test.h"
 #include "support/theft_test.h"
 
 namespace nightlark {
 namespace {
 
+/// From twice the usual frame rate to the engine's longest step.
+constexpr float FrameSteps[] = {1 / 120.0f, 1 / 60.0f, 1 / 30.0f, 1 / 15.0f,
+                                1 / 10.0f,  1 / 5.0f,  1 / 3.0f};
+
 class DoorsTest : public TheftTest {
 protected:
     /// The corner of a hall just inside its front door, which swings in with its hinge on the east.
     /// The side door beside it opens into the hall when `isSideOpen`, and leaves the corner behind
-    /// the open front door a way out narrower than the hero.
+    /// the open front door a way out narrower than the hero. A stranger, a body of the hero's
+    /// build that is not the hero, waits in the side room.
     void EnterCorner(bool isSideOpen) {
         EnterYard(R"({static: true, components: {Building: {storeys: [{
             rooms: [{name: Hall, area: [-1.5, 2, 1.5, 12], floor: oak, walls: cream},
                     {name: Side, area: [1.5, 2, 8, 7], floor: oak, walls: cream}],
             openings: [{door: [0, 2]}, {door: [1.5, 4]}]}]}}},
             {name: Front, template: Props/Door, position: [0, 0, 2]},
-            {name: Side, template: Props/Door, position: [1.5, 0, 4], rotation: [0, 90, 0]})");
+            {name: Side, template: Props/Door, position: [1.5, 0, 4], rotation: [0, 90, 0]},
+            {name: Stranger, position: [5, 0, 6], layer: Item,
+             components: {CapsuleMover: {radius: 0.3, height: 1.8}}})");
         if (isSideOpen) {
             Play("teleport 3,0,4\naim Side/Door\nact\nwait 0.5");
         }
@@ -24,10 +35,38 @@ protected:
     }
 
     static Door& Front() { return playtest::ObjectsNamed("Front/Door").front()->Require<Door>(); }
+    static Object& Stranger() { return *playtest::ObjectsNamed("Stranger").front(); }
     /// Where the front door's leaf ends.
     static Vec3 FrontTip() { return Front().Owner().ToWorld({-1, 0, 0}); }
+    /// Degrees from shut.
+    static float FrontAngle() { return DeltaAngle(0, ToEuler(Front().Owner().LocalRotation()).y); }
     static constexpr Vec3 Shut{-0.5f, 0, 2};
     static constexpr Vec3 Open{0.5f, 0, 3};
+
+    static bool FrontPressesOnHero() {
+        return std::ranges::any_of(
+            Front().Owner().Require<Collider>().Overlapping(),
+            [](const Collider* other) { return other->FindInParents<PlayerHealth>() != nullptr; });
+    }
+
+    /// Leaves the front door shut, or open, with the hero out of its way.
+    void SetFront(bool isOpen) {
+        Hero().SetPosition({-1, 0, 6});
+        Front().CloseForNpc();
+        Play("wait 0.5");
+        if (isOpen) {
+            Front().OpenForNpc();
+            Play("wait 0.5");
+        }
+    }
+
+    /// Plays frames until the front door's swing ends.
+    void RunUntilTheFrontStops() {
+        for (int frame = 0; frame < 600 && !Front().CanInteract(); ++frame) {
+            session.RunFrame();
+        }
+        ASSERT_TRUE(Front().CanInteract());
+    }
 
     /// Whether the hero gets a metre further into the hall, walking for a second.
     bool WalksIntoTheHall() {
@@ -44,25 +83,67 @@ TEST_F(DoorsTest, TheHeroWalksOutFromBehindAnOpenDoor) {
     EXPECT_TRUE(WalksIntoTheHall());
 }
 
-TEST_F(DoorsTest, ADoorThatSwingsOntoTheHeroStopsThereAndLetsHimGo) {
+TEST_F(DoorsTest, ADoorThatSwingsOntoTheHeroStopsWhereItFirstMeetsHimAtAnyFrameStep) {
+    struct Case {
+        const char* name;
+        bool isOpening;
+        Vec3 hero;
+        bool isInTheDoorway;  // and so free to walk on; the corner behind the door is narrower
+    };
+    const Case cases[] = {
+        {"opening onto him", true, {0, 0, 2.5f}, true},
+        {"closing onto him", false, {0, 0, 2.5f}, true},
+        {"opening onto him in its last degrees", true, {0.72f, 0, 3.23f}, false},
+    };
     EnterCorner(true);
-    for (const bool isOpening : {true, false}) {
-        SCOPED_TRACE(isOpening ? "opening" : "closing");
-        Hero().SetPosition({-1, 0, 6});
-        Front().CloseForNpc();
-        Play("wait 0.5");
-        if (!isOpening) {
-            Front().OpenForNpc();
-            Play("wait 0.5");
-        }
-        Hero().SetPosition({0, 0, 2.5f});
-        isOpening ? Front().OpenForNpc() : Front().CloseForNpc();
-        Play("wait 0.5");
+    for (const Case& swing : cases) {
+        std::optional<float> firstStop;
+        for (const float step : FrameSteps) {
+            SCOPED_TRACE(fmt::format("{} at 1/{:.0f} s", swing.name, 1 / step));
+            session.Device().frameTime = 1 / 60.0f;
+            SetFront(!swing.isOpening);
+            Hero().SetPosition(swing.hero);
+            session.Device().frameTime = step;
+            swing.isOpening ? Front().OpenForNpc() : Front().CloseForNpc();
+            RunUntilTheFrontStops();
 
-        for (const Vec3& end : {Shut, Open}) {
-            EXPECT_GT(glm::distance(FrontTip(), end), 0.05f);
+            EXPECT_FALSE(FrontPressesOnHero());
+            EXPECT_NEAR(FrontAngle(), firstStop.value_or(FrontAngle()), 3);
+            firstStop = firstStop.value_or(FrontAngle());
+            for (const Vec3& end : {Shut, Open}) {
+                EXPECT_GT(glm::distance(FrontTip(), end), 0.05f);
+            }
+            EXPECT_TRUE(Front().IsOpen());
+            EXPECT_EQ(Front().InteractionLabel(), "Close door");
+            if (swing.isInTheDoorway) {
+                EXPECT_TRUE(WalksIntoTheHall());
+            }
         }
-        EXPECT_TRUE(WalksIntoTheHall());
+    }
+}
+
+TEST_F(DoorsTest, ALeafThatTheHeroLeansOnStaysShutAndSilentButAStrangerIsPushedAside) {
+    session.Device().sound = SoundOutput::Loopback;
+    EnterCorner(false);
+    for (AudioEmitter* background : FindAllInScene<AudioEmitter>()) {
+        background->SetEnabled(false);
+    }
+    const Vec3 leaning{-0.3f, 0, 2.35f};
+    for (const bool isHero : {true, false}) {
+        SCOPED_TRACE(isHero ? "the hero" : "a stranger");
+        SetFront(false);
+        Stranger().SetPosition({5, 0, 6});
+        (isHero ? Hero() : Stranger()).SetPosition(leaning);
+        Play("wait 0.5");
+        Audio::Current().TakeRecording();
+        Front().OpenForNpc();
+        Play("wait 0.5");
+        const float loudness = glm::length(LevelOf(Audio::Current().TakeRecording()));
+
+        EXPECT_EQ(glm::distance(FrontTip(), Shut) < 0.01f, isHero);
+        EXPECT_EQ(Front().IsOpen(), !isHero);
+        EXPECT_EQ(Front().InteractionLabel(), isHero ? "Open door" : "Close door");
+        EXPECT_EQ(loudness < 1e-5f, isHero) << loudness;
     }
 }
 

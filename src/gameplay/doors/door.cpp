@@ -1,14 +1,30 @@
 #include "gameplay/doors/door.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/static_data/special_item_static_data.h"
-#include "engine/physics/capsule_mover.h"
+#include "engine/physics/collider.h"
 #include "gameplay/doors/door_lock_view.h"
 #include "gameplay/items/player_interaction.h"
+#include "player/health/player_health.h"
 #include "ui/tutorial/tutorial_service.h"
 
 namespace nightlark {
+namespace {
+
+// The leaf turns no further than this between two looks for the hero, so it stops within this
+// much of where it first meets him, however long the frame.
+constexpr float SweepStep = 2;  // degrees
+
+// Nearer than this to shut, a leaf is shut.
+constexpr float ShutTolerance = 0.1f;  // degrees
+
+float DegreesBetween(const Quat& a, const Quat& b) {
+    return glm::degrees(2 * std::acos(Clamp01(std::abs(glm::dot(a, b)))));
+}
+
+}  // namespace
 
 void Door::Describe(Fields& fields) {
     fields.Optional("openLabel", _openLabel);
@@ -30,25 +46,43 @@ void Door::OnCreate() {
     RefreshLockView();
 }
 
-// A swing that went on into the player would sweep him into the corner behind the leaf, which
-// another open door or the furniture may close; so the door stops where it meets him.
+// A swing that went on into the hero would sweep him into the corner behind the leaf, which
+// another open door or the furniture may close; so the door stops where it first meets him. The
+// swing may have turned the leaf a long way in one frame, so the way from its last clear pose is
+// looked over a little at a time.
 void Door::LateUpdate() {
     if (!_isAnimating) {
         return;
     }
-    if (!PressesOnPlayer()) {
-        _clearRotation = Owner().LocalRotation();
+    if (!TurnClearOfHero(_clearRotation, Owner().LocalRotation())) {
+        _rotationTween.Kill();
+        _isAnimating = false;
+        _isOpen = DegreesBetween(Owner().LocalRotation(), _closedRotation) > ShutTolerance;
         return;
     }
-    _rotationTween.Kill();
-    _isAnimating = false;
-    Owner().SetLocalRotation(_clearRotation);
+    _clearRotation = Owner().LocalRotation();
+    if (!_rotationTween.IsPlaying()) {
+        _isAnimating = false;
+    }
 }
 
-bool Door::PressesOnPlayer() const {
+bool Door::TurnClearOfHero(Quat from, Quat to) {
+    for (Quat clear = from; clear != to;) {
+        const Quat next = RotateTowards(clear, to, SweepStep);
+        Owner().SetLocalRotation(next);
+        if (PressesOnHero()) {
+            Owner().SetLocalRotation(clear);
+            return false;
+        }
+        clear = next;
+    }
+    return true;
+}
+
+bool Door::PressesOnHero() const {
     const Collider* leaf = Find<Collider>();
     return leaf && std::ranges::any_of(leaf->Overlapping(), [](const Collider* other) {
-               return dynamic_cast<const CapsuleMover*>(other) != nullptr;
+               return other->FindInParents<PlayerHealth>() != nullptr;
            });
 }
 
@@ -111,26 +145,33 @@ void Door::CloseForNpc() {
 }
 
 void Door::Open(const Object* opener) {
-    PlayAttached(_openSound, Owner());
     const bool facesBack = opener && glm::dot(Owner().Forward(), opener->Forward()) < 0;
-    _isOpen = true;
-    SwingTo(FromEuler(ToEuler(_closedRotation) + WorldUp * (facesBack ? -_openAngle : _openAngle)));
+    if (SwingTo(FromEuler(ToEuler(_closedRotation) +
+                          WorldUp * (facesBack ? -_openAngle : _openAngle)))) {
+        PlayAttached(_openSound, Owner());
+        _isOpen = true;
+    }
 }
 
 void Door::Close() {
-    PlayAttached(_closeSound, Owner());
-    _isOpen = false;
-    SwingTo(_closedRotation);
+    if (SwingTo(_closedRotation)) {
+        PlayAttached(_closeSound, Owner());
+        _isOpen = false;
+    }
 }
 
-void Door::SwingTo(Quat rotation) {
+bool Door::SwingTo(Quat rotation) {
+    // A leaf that the hero leans on in the way does not move at all.
+    const Quat from = Owner().LocalRotation();
+    if (!TurnClearOfHero(from, RotateTowards(from, rotation, SweepStep))) {
+        return false;
+    }
+    Owner().SetLocalRotation(from);
     _isAnimating = true;
-    _clearRotation = Owner().LocalRotation();
+    _clearRotation = from;
     _rotationTween.Kill();
-    _rotationTween =
-        TweenLocalRotation(Owner(), rotation, _openDuration).SetEase(_openEase).OnComplete([this] {
-            _isAnimating = false;
-        });
+    _rotationTween = TweenLocalRotation(Owner(), rotation, _openDuration).SetEase(_openEase);
+    return true;
 }
 
 void Door::RefreshLockView() const {

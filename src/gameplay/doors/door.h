@@ -58,8 +58,12 @@ private:
 
     void Open(const Object* opener);
     void Close();
-    void SwingTo(Quat rotation);
-    bool PressesOnPlayer() const;
+    /// False, with the leaf left where it was, when the hero stands in its way.
+    bool SwingTo(Quat rotation);
+    /// Turns the leaf from one pose to the other a little at a time, and leaves it at the last
+    /// pose that is clear of the hero. False when that falls short.
+    bool TurnClearOfHero(Quat from, Quat to);
+    bool PressesOnHero() const;
     void RefreshLockView() const;
 
     std::string _openLabel = "Open door";
@@ -77,7 +81,7 @@ private:
 
     Quat _closedRotation;
     Tween _rotationTween;
-    Quat _clearRotation;  // the last of the running swing that left the player room
+    Quat _clearRotation;  // the last of the running swing that left the hero room
     Ref<Object> _lastLockpickOpener;
     bool _isOpen = false;
     bool _isUnlocked = false;
