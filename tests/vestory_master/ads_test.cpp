@@ -133,8 +133,12 @@ TEST_F(AdsFacadeTest, TapsMeantForAFullScreenAdDoNotReachTheGameBehindIt) {
     for (const auto& show : shows) {
         show();
         Run(6.5s);
-        Press(toggle, 1);
-        EXPECT_TRUE(CloseAdAfter(0s));
+        // A second finger comes down in the frame in which the first one closes the ad.
+        const Vec2 close = ScreenRectOf(*Control("CloseAd")).Center();
+        Press(close);
+        device.Post(PointerChange{0, PointerPhase::Up, close});
+        device.Post(PointerChange{1, PointerPhase::Down, toggle});
+        RunFrames(2);
         Release(toggle, 1);
         Tap(toggle);
         EXPECT_FALSE(music->Require<Toggle>().IsOn());
@@ -174,6 +178,18 @@ TEST_F(AdsFacadeTest, OnIosAnAppOpenAdYieldsToTheBanner) {
     Ads::HideBanner();
     Ads::ShowAppOpen();
     EXPECT_TRUE(CloseAdAfter(4s));
+}
+
+TEST_F(AdsFacadeTest, AClosedAdIsToldAtTheUpdateAfterTheAnswerToItsShow) {
+    InterstitialUnit unit({.android = "inter"});
+    std::vector<std::string> told;
+    unit.Initialize();
+    unit.OnClosed.SubscribeForever([&] { told.emplace_back("closed"); });
+    unit.Show([&] { told.emplace_back("shown"); }, {}, "");
+    Mediation().EventsOf(sdk::AdFormat::Interstitial).Hidden.Raise("inter", {});
+    EXPECT_THAT(told, IsEmpty());
+    unit.Update();
+    EXPECT_THAT(told, ElementsAre("shown", "closed"));
 }
 
 TEST_F(AdsFacadeTest, AReleasedUnitKeepsNeitherItsListenersNorItsPlaceOnTheSdk) {

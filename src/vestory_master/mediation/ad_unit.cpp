@@ -95,7 +95,7 @@ void AdUnit::OnLoadFailedEvent(const std::string& unitId) {
 void AdUnit::OnHiddenEvent() {
     Load();
     OnShown();
-    OnClosed.Raise();
+    Enqueue([this] { OnClosed.Raise(); });
 }
 
 void AdUnit::OnDisplayFailedEvent(const sdk::AdError& error, const sdk::AdInfo& ad) {

@@ -17,7 +17,7 @@ public:
     Event<const AdRevenueData&> OnRevenuePaid;
     /// With the placement and the message.
     Event<AdType, const std::string&, const std::string&> OnError;
-    /// Its ad was closed. Raised at once, while the player may still be tapping at it.
+    /// Its ad was closed, raised from the queue after the results of its show.
     Event<> OnClosed;
 
     AdUnit(const AdUnit&) = delete;
