@@ -68,6 +68,7 @@ void Object::MoveToFirstSibling() {
     if (_parent && _parent->_children.front() != this) {
         std::erase(_parent->_children, this);
         _parent->_children.insert(_parent->_children.begin(), this);
+        MarkPoseStale();
     }
 }
 

@@ -206,12 +206,6 @@ void KillTweens(const Referent& target) {
     }
 }
 
-std::size_t PlayingTweenCount() {
-    return std::ranges::count_if(PerApplication<TweenPlayer>().tweens, [](const auto& tween) {
-        return !tween->isOver && !tween->isInSequence;
-    });
-}
-
 void RegisterTweens(Registry& registry) {
     registry.AddModule<TweenPlayer>();
 }

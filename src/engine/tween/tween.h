@@ -1,7 +1,6 @@
 // Tweens: values that move to a goal over time, alone or in sequences.
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -101,8 +100,6 @@ Tween TweenShakePosition(Object& object, Shake shake);
 
 /// Kills the tweens and sequences that have this target.
 void KillTweens(const Referent& target);
-/// How many tweens and sequences are playing, each sequence counted once.
-std::size_t PlayingTweenCount();
 
 void RegisterTweens(Registry& registry);
 

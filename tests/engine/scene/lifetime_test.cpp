@@ -104,6 +104,31 @@ TEST_F(LifetimeTest, ReparentingKeepsTheWorldPose) {
     EXPECT_EQ(child.Scale(), Vec3(1));
 }
 
+TEST_F(LifetimeTest, MovingAmongItsSiblingsReordersThemAndRenewsItsPose) {
+    Object& parent = CreateObject("parent");
+    for (const char* name : {"a", "b", "c"}) {
+        CreateObject(name).SetParent(&parent);
+    }
+    Object& moved = *parent.FindChild("b");
+    const auto names = [&] {
+        std::string order;
+        for (const Object* child : parent.Children()) {
+            order += child->Name();
+        }
+        return order;
+    };
+    const std::pair<void (Object::*)(), const char*> moves[] = {
+        {&Object::MoveToFirstSibling, "bac"},
+        {&Object::MoveToLastSibling, "acb"},
+    };
+    for (const auto& [move, order] : moves) {
+        const std::uint32_t pose = moved.PoseVersion();
+        (moved.*move)();
+        EXPECT_EQ(names(), order);
+        EXPECT_NE(moved.PoseVersion(), pose) << order;
+    }
+}
+
 TEST_F(LifetimeTest, AListenerMayDestroyItsOwnerAndThenHearsNoMore) {
     Event<> event;
     Witness& witness = NewWitness();

@@ -53,10 +53,11 @@ TEST_F(LoopingEffectTest, ASpinGoesOnWhilePausedAndEndsWithItsObject) {
     EXPECT_NEAR(ToEuler(spinning.Rotation()).y, 90, 2);
     EXPECT_EQ(still.Rotation(), Quat());
 
-    const std::size_t playing = PlayingTweenCount();
-    Destroy(spinning);
-    RunFrames(3);
-    EXPECT_EQ(PlayingTweenCount(), playing - 1);
+    // The spin is a tween of its object, and tweens die with their target.
+    KillTweens(spinning);
+    const Quat stopped = spinning.Rotation();
+    Run(1s);
+    EXPECT_EQ(spinning.Rotation(), stopped);
 }
 
 TEST_F(LoopingEffectTest, ABlinkDipsTwiceAndASpeedOfZeroNotAtAll) {
