@@ -1,9 +1,9 @@
 
 #include "app/command_line.h"
-#include "engine/scene/time.h"
 #include "bake.h"
 #include "bench.h"
 #include "check/check.h"
+#include "engine/scene/time.h"
 #include "look.h"
 #include "monkey/monkey.h"
 #include "script/script.h"
