@@ -122,7 +122,8 @@ TEST_F(DoorsTest, ADoorThatSwingsOntoTheHeroStopsWhereItFirstMeetsHimAtAnyFrameS
     }
 }
 
-TEST_F(DoorsTest, ALeafThatTheHeroLeansOnStaysShutAndSilentButAStrangerIsPushedAside) {
+TEST_F(DoorsTest,
+       ALeafThatTheHeroLeansOnStaysShutAndSilentUntilHeStepsOffButAStrangerIsPushedAside) {
     session.Device().sound = SoundOutput::Loopback;
     EnterCorner(false);
     for (AudioEmitter* background : FindAllInScene<AudioEmitter>()) {
@@ -144,6 +145,12 @@ TEST_F(DoorsTest, ALeafThatTheHeroLeansOnStaysShutAndSilentButAStrangerIsPushedA
         EXPECT_EQ(Front().IsOpen(), !isHero);
         EXPECT_EQ(Front().InteractionLabel(), isHero ? "Open door" : "Close door");
         EXPECT_EQ(loudness < 1e-5f, isHero) << loudness;
+
+        // The guard is still at the door, and its trigger does not ask again.
+        Hero().SetPosition({5, 0, 6});
+        Play("wait 0.5");
+        EXPECT_TRUE(Front().IsOpen());
+        EXPECT_GT(glm::distance(FrontTip(), Shut), 0.5f);
     }
 }
 

@@ -51,6 +51,9 @@ void Door::OnCreate() {
 // swing may have turned the leaf a long way in one frame, so the way from its last clear pose is
 // looked over a little at a time.
 void Door::LateUpdate() {
+    if (_isHeldShutForNpc && !_isAnimating) {
+        OpenForNpc();
+    }
     if (!_isAnimating) {
         return;
     }
@@ -133,24 +136,27 @@ void Door::SetUnlockedFromProgress() {
 }
 
 void Door::OpenForNpc() {
-    if (!_isOpen && CanInteract()) {
-        Open(nullptr);
-    }
+    // The guard's trigger asks only as he comes in, so a leaf that the hero holds shut opens as
+    // soon as he steps off it.
+    _isHeldShutForNpc = !_isOpen && CanInteract() && !Open(nullptr);
 }
 
 void Door::CloseForNpc() {
+    _isHeldShutForNpc = false;
     if (_isOpen && CanInteract()) {
         Close();
     }
 }
 
-void Door::Open(const Object* opener) {
+bool Door::Open(const Object* opener) {
     const bool facesBack = opener && glm::dot(Owner().Forward(), opener->Forward()) < 0;
-    if (SwingTo(FromEuler(ToEuler(_closedRotation) +
-                          WorldUp * (facesBack ? -_openAngle : _openAngle)))) {
-        PlayAttached(_openSound, Owner());
-        _isOpen = true;
+    if (!SwingTo(FromEuler(ToEuler(_closedRotation) +
+                           WorldUp * (facesBack ? -_openAngle : _openAngle)))) {
+        return false;
     }
+    PlayAttached(_openSound, Owner());
+    _isOpen = true;
+    return true;
 }
 
 void Door::Close() {

@@ -56,7 +56,8 @@ private:
     void OnCreate() override;
     void LateUpdate() override;
 
-    void Open(const Object* opener);
+    /// False when the hero stands in the way.
+    bool Open(const Object* opener);
     void Close();
     /// False, with the leaf left where it was, when the hero stands in its way.
     bool SwingTo(Quat rotation);
@@ -86,6 +87,7 @@ private:
     bool _isOpen = false;
     bool _isUnlocked = false;
     bool _isAnimating = false;
+    bool _isHeldShutForNpc = false;  // a guard asked it to open while the hero leaned on it
     bool _isLockpicking = false;
 };
 
