@@ -18,6 +18,21 @@ protected:
     static PlayerInteraction& Hands() { return Hero().Require<PlayerInteraction>(); }
     static Vec3 Cargo() { return FindInScene<VanLootZone>()->LootRoot().ToWorld({0, 0.1f, 0}); }
 
+    static const PickableItem& StoredItem(std::string_view worldItemId) {
+        const std::vector<PickableItem*> items = FindAllInScene<PickableItem>();
+        const auto item = std::ranges::find(items, worldItemId, &PickableItem::WorldItemId);
+        EXPECT_NE(item, items.end()) << worldItemId;
+        return **item;
+    }
+
+    static float Top(const PickableItem& item) {
+        float top = std::numeric_limits<float>::lowest();
+        for (const Vec3& corner : item.Owner().Require<Collider>().WorldTriangles()) {
+            top = std::max(top, corner.y);
+        }
+        return top;
+    }
+
     static std::vector<std::string> ItemIds() {
         std::vector<std::string> ids;
         for (const PickableItem* item : FindAllInScene<PickableItem>(Inactive::Include)) {
@@ -125,39 +140,82 @@ TEST_F(CarryingTest, AStoredItemKnockedOutOfTheVanComesBackOnceWhereItFell) {
     EXPECT_EQ(FindInScene<PickableItem>()->WorldItemId(), "v");
 }
 
-TEST_F(CarryingTest, StoredItemsThatFindNoRoomInTheVanRestBesideIt) {
+TEST_F(CarryingTest, AStoredItemComesBackWhereItLayUnlessItLiesInAnother) {
+    EnterHub();
+    const PickableItem& probe = Spawn("television", {});
+    const float height = Top(probe) - probe.Owner().Position().y;
+    Destroy(probe.Owner());
+
+    const struct {
+        const char* name;
+        Vec3 vase;  // in the van's frame; the television stands at its origin
+        bool vaseStays;
+    } cases[] = {
+        {"resting on the television", {0, height - 0.005f, 0}, true},
+        {"sunk into the television", {0, height - 0.1f, 0}, false},
+        {"beside it, half out of the open back", {0.5f, 0, -1.5f}, true},
+    };
+    for (const auto& one : cases) {
+        SkipTutorial(fmt::format(R"("VanStoredItems": [
+            {{"Id": "tv", "ItemStaticDataId": "television"}},
+            {{"Id": "v", "ItemStaticDataId": "vase", "Position": {{"X": {}, "Y": {}, "Z": {}}}}}])",
+                                 one.vase.x, one.vase.y, one.vase.z));
+        Play("await count PickableItem 2");
+        const VanLootZone& van = *FindInScene<VanLootZone>();
+        const PickableItem& tv = StoredItem("tv");
+        const PickableItem& vase = StoredItem("v");
+        EXPECT_NEAR(glm::distance(tv.Owner().Position(), van.LootRoot().Position()), 0, 0.001)
+            << one.name;
+        const float moved =
+            glm::distance(vase.Owner().Position(), van.LootRoot().ToWorld(one.vase));
+        if (one.vaseStays) {
+            EXPECT_NEAR(moved, 0, 0.001) << one.name;
+        } else {
+            EXPECT_GT(moved, 0.05) << one.name;
+        }
+
+        const float vaseHeight = vase.Owner().Position().y;
+        Play("wait 3");
+        EXPECT_NEAR(glm::distance(tv.Owner().Position(), van.LootRoot().Position()), 0, 0.01)
+            << one.name << ": the television was pushed";
+        EXPECT_NEAR(vase.Owner().Position().y, vaseHeight, 0.02) << one.name << ": the vase fell";
+        EXPECT_EQ(van.Items().size(), 2) << one.name;
+    }
+}
+
+TEST_F(CarryingTest, ThirtyStoredTelevisionsComeBackInTheVanAndAreSoldTogether) {
     constexpr int Count = 30;
     std::string records;
     for (int i = 0; i < Count; ++i) {
         records += fmt::format(R"({}{{"Id": "tv{}", "ItemStaticDataId": "television"}})",
                                i == 0 ? "" : ", ", i);
     }
+    const auto load = [&] {
+        Play(fmt::format("await count PickableItem {}", Count));
+        std::map<std::string, Vec3> restored;
+        for (const PickableItem* item : FindAllInScene<PickableItem>()) {
+            restored[item->WorldItemId()] = item->Owner().Position();
+        }
+        Play("await control Action\nwait 3");
+        EXPECT_EQ(FindInScene<VanLootZone>()->Items().size(), Count);
+        return restored;
+    };
     SkipTutorial(R"("VanStoredItems": [)" + records + "]");
-    Play(fmt::format("await count PickableItem {}", Count));
-    std::map<std::string, Vec3> restored;
-    for (const PickableItem* item : FindAllInScene<PickableItem>()) {
-        restored[item->WorldItemId()] = item->Owner().Position();
-    }
-    Play("await control Action\nwait 3");
-
-    const auto inVan = static_cast<int>(FindInScene<VanLootZone>()->Items().size());
-    EXPECT_GT(inVan, 2);
-    EXPECT_LT(inVan, Count);
-    for (const PickableItem* item : FindAllInScene<PickableItem>()) {
-        EXPECT_NEAR(glm::distance(item->Owner().Position(), restored[item->WorldItemId()]), 0, 0.02)
-            << item->WorldItemId() << " was pushed";
-    }
+    const std::map<std::string, Vec3> first = load();
 
     Service<ISaveLoadService>().SaveProgress();
-    RestartInHub();
-    std::set<std::string> ids;
-    for (const auto* saved : {&Progress().VanStoredItems, &Progress().WorldItems}) {
-        for (const WorldItemData& record : *saved) {
-            EXPECT_TRUE(ids.insert(record.Id).second) << record.Id << " is stored twice";
-        }
+    EXPECT_EQ(Progress().VanStoredItems.size(), Count);
+    EXPECT_THAT(Progress().WorldItems, IsEmpty());
+    Play("restart");
+    for (const auto& [id, position] : load()) {
+        EXPECT_NEAR(glm::distance(position, first.at(id)), 0, 0.001)
+            << id << " came back elsewhere";
     }
-    EXPECT_EQ(ids.size(), Count);
-    EXPECT_EQ(FindAllInScene<PickableItem>().size(), Count);
+
+    Play(R"(use "Sell stand"
+            expect event loot_sold with item_count 30 with total_value 11400
+            expect saved VanStoredItems.count = 0
+            expect count PickableItem 0)");
 }
 
 TEST_F(CarryingTest, ASoldItemIsPaidForOnceAndNeverComesBack) {

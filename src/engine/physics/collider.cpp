@@ -50,7 +50,7 @@ std::vector<Vec3> Collider::WorldTriangles() const {
     return corners;
 }
 
-std::vector<Collider*> Collider::Overlapping() const {
+std::vector<Collider*> Collider::Overlapping(float depth) const {
     if (!_proxy) {
         return {};
     }
@@ -60,7 +60,7 @@ std::vector<Collider*> Collider::Overlapping() const {
     std::vector<Collider*> found;
     const LayerMask met = world.Settings().MetBy(_proxy->layer);
     for (const ColliderProxy* other : world.Near(_proxy->WorldBounds(), met)) {
-        if (&other->collider.Owner() != &Owner() && Overlaps(*_proxy, *other)) {
+        if (&other->collider.Owner() != &Owner() && Overlaps(*_proxy, *other, depth)) {
             found.push_back(&other->collider);
         }
     }

@@ -48,9 +48,10 @@ public:
     /// Its surface in world space, three corners to a triangle. Round shapes give their box.
     std::vector<Vec3> WorldTriangles() const;
 
-    /// The colliders that overlap this one at this instant and whose layers meet its own, oldest
-    /// first. Unlike the trigger hooks, it does not wait for the next fixed step.
-    std::vector<Collider*> Overlapping() const;
+    /// The colliders that overlap this one at this instant, by more than `depth` metres, and whose
+    /// layers meet its own, oldest first. At a depth of 0, touching counts. Unlike the trigger
+    /// hooks, it does not wait for the next fixed step.
+    std::vector<Collider*> Overlapping(float depth = 0) const;
 
 protected:
     void OnEnable() override;

@@ -55,7 +55,7 @@ void WorldItemsRestorer::LoadProgress(PlayerProgress& progress) {
 
 void VanStoredItemsRestorer::LoadProgress(PlayerProgress& progress) {
     // Hauls of several missions may have used one spot, and the hub's own items may lie there.
-    const auto* van = FindInScene<VanLootZone>();
+    const auto* van = _vanRoot ? _vanRoot->FindInParents<VanLootZone>() : nullptr;
     for (const WorldItemData& record : progress.VanStoredItems) {
         PickableItem* item = Rebuild(record, _vanRoot.Get());
         if (item && van) {

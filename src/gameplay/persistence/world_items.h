@@ -24,7 +24,7 @@ public:
     void Describe(Fields& fields) override { fields.Required("vanRoot", _vanRoot); }
 
 private:
-    Ref<Object> _vanRoot;
+    Ref<Object> _vanRoot;  // its van's loot zone is on it or on one of its parents
 };
 
 }  // namespace nightlark

@@ -5,6 +5,7 @@
 
 #include "engine/modelling/bounds.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_settings.h"
 #include "engine/scene/world.h"
 #include "gameplay/items/item_reports.h"
 
@@ -13,7 +14,10 @@ namespace {
 
 constexpr float Spacing = 0.1f;     // metres between the spots that are tried
 constexpr float Beside = 1.5f;      // metres around the zone within which the spots beside it lie
-constexpr float Clearance = 0.01f;  // metres over the floor at which an item is set down
+constexpr float Clearance = 0.01f;  // metres over what an item is set on
+constexpr float Sunk = 0.02f;       // metres into another that an item resting on it may lie
+constexpr float Inset = 0.02f;      // metres in from the edges of an item's footprint
+constexpr float Uneven = 0.03f;     // metres between the highest and lowest of what bears an item
 
 Bounds BoundsIn(const Object& frame, const Collider& collider) {
     Bounds bounds;
@@ -23,31 +27,67 @@ Bounds BoundsIn(const Object& frame, const Collider& collider) {
     return bounds;
 }
 
-bool IsWithin(const Bounds& inner, const Bounds& outer) {
-    return glm::all(glm::greaterThanEqual(inner.min, outer.min)) &&
-           glm::all(glm::lessThanEqual(inner.max, outer.max));
+/// Resting on another, or against it, counts as free: a body at rest lies a little into what
+/// bears it.
+bool IsFree(const Collider& collider) {
+    return std::ranges::none_of(collider.Overlapping(Sunk),
+                                [](const Collider* other) { return !other->IsTrigger(); });
 }
 
-/// Touching counts: an item set down against another would push it away.
-bool TouchesASolid(const Collider& collider) {
-    return std::ranges::any_of(collider.Overlapping(),
-                               [](const Collider* other) { return !other->IsTrigger(); });
-}
-
-/// Puts the item over `above`, with its lowest point just over the floor below. False where no
-/// floor lies within `reach`.
-bool SetDown(Object& item, const Collider& collider, Vec3 above, float reach) {
-    const auto floor =
-        Physics::CastRay({above, -WorldUp}, reach, LayerMask().With(Layer()), Triggers::Ignore);
-    if (!floor) {
-        return false;
+/// The spots of a grid over the zone's floor plan grown by `margin`, in the zone's frame, nearest
+/// to `origin` first. The first is `origin` itself.
+std::vector<Vec2> SpotsAround(Vec2 origin, const Bounds& space, float margin) {
+    std::vector<Vec2> spots{origin};
+    const Vec2 corner = Vec2{space.min.x, space.min.z} - margin;
+    const int columns = static_cast<int>((space.Size().x + 2 * margin) / Spacing);
+    const int rows = static_cast<int>((space.Size().z + 2 * margin) / Spacing);
+    for (int column = 0; column <= columns; ++column) {
+        for (int row = 0; row <= rows; ++row) {
+            spots.push_back(corner + Vec2{column, row} * Spacing);
+        }
     }
-    item.SetPosition({above.x, item.Position().y, above.z});
+    std::ranges::stable_sort(spots, {}, [&](Vec2 spot) { return glm::distance(spot, origin); });
+    return spots;
+}
+
+/// How a search sets items down, in the zone's frame.
+struct Drop {
+    float top = 0;                                      // where the rays down start
+    float reach = 0;                                    // how far down they go
+    float ceiling = std::numeric_limits<float>::max();  // what an item must stay under
+};
+
+/// Moves the item over `spot` in the zone's frame and lowers it onto what it would land on there.
+/// False unless that is level under its middle and every corner of its footprint, so that it
+/// stays as it is set, and unless it fits under the ceiling.
+bool SetDown(Object& item, const Collider& collider, const Object& zone, Vec2 spot, Drop drop) {
+    const Vec3 at = zone.ToLocal(item.Position());
+    const Bounds bounds = BoundsIn(zone, collider);
+    const Vec3 middle = bounds.Center() + Vec3{spot.x - at.x, 0, spot.y - at.z};
+    const Vec3 size = bounds.Size();
+    const float lift = at.y - bounds.min.y;  // from the item's lowest point to its origin
+    // Held over the rays, which would otherwise meet the item itself.
+    item.SetPosition(zone.ToWorld({spot.x, drop.top + Clearance + lift, spot.y}));
+    // A little in from the edges, so that a neighbour that it only touches does not bear it.
+    const Vec3 half = glm::max(size * 0.5f - Inset, Vec3());
+    const LayerMask landsOn = PhysicsSettings::Current().MetBy(item.Layer());
+
+    float highest = std::numeric_limits<float>::lowest();
     float lowest = std::numeric_limits<float>::max();
-    for (const Vec3& point : collider.WorldTriangles()) {
-        lowest = std::min(lowest, point.y);
+    for (const Vec2& under : {Vec2{0, 0}, Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+        const Vec3 above =
+            zone.ToWorld({middle.x + under.x * half.x, drop.top, middle.z + under.y * half.z});
+        const auto hit = Physics::CastRay({above, -WorldUp}, drop.reach, landsOn, Triggers::Ignore);
+        if (!hit) {
+            return false;
+        }
+        highest = std::max(highest, zone.ToLocal(hit->point).y);
+        lowest = std::min(lowest, zone.ToLocal(hit->point).y);
+        if (highest - lowest > Uneven || highest + Clearance + size.y > drop.ceiling) {
+            return false;
+        }
     }
-    item.SetPosition(item.Position() + WorldUp * (floor->point.y + Clearance - lowest));
+    item.SetPosition(zone.ToWorld({spot.x, highest + Clearance + lift, spot.y}));
     return true;
 }
 
@@ -79,45 +119,36 @@ void VanLootZone::Remove(const PickableItem& item) {
 
 void VanLootZone::Stow(PickableItem& item) const {
     const auto* collider = item.Owner().Find<Collider>();
-    if (!collider) {
+    if (!collider || IsFree(*collider)) {
         return;
     }
     const Bounds space = BoundsIn(Owner(), Require<Collider>());
     const Vec3 start = Owner().ToLocal(item.Owner().Position());
-    const Vec2 origin{start.x, start.z};
-
-    // Spots on a grid over the zone and its surroundings, nearest first, in the zone's frame.
-    std::vector<Vec2> spots{origin};
-    const Vec2 corner = Vec2{space.min.x, space.min.z} - Beside;
-    const int columns = static_cast<int>((space.Size().x + 2 * Beside) / Spacing);
-    const int rows = static_cast<int>((space.Size().z + 2 * Beside) / Spacing);
-    for (int column = 0; column <= columns; ++column) {
-        for (int row = 0; row <= rows; ++row) {
-            spots.push_back(corner + Vec2{column, row} * Spacing);
-        }
-    }
-    std::ranges::stable_sort(spots, {}, [&](Vec2 spot) { return glm::distance(spot, origin); });
-
     const auto isInside = [&](Vec2 spot) {
         return spot.x >= space.min.x && spot.x <= space.max.x && spot.y >= space.min.z &&
                spot.y <= space.max.z;
     };
-    const Vec3 was = item.Owner().Position();
-    const float reach = space.Size().y / 2 + Beside;  // beside the van, the ground lies lower
-    // Beside the van only when there is no room left inside.
-    for (const bool inside : {true, false}) {
-        for (const Vec2& spot : spots) {
-            const Vec3 above = Owner().ToWorld({spot.x, space.Center().y, spot.y});
-            if (isInside(spot) != inside || !SetDown(item.Owner(), *collider, above, reach)) {
-                continue;
-            }
-            if ((!inside || IsWithin(BoundsIn(Owner(), *collider), space)) &&
-                !TouchesASolid(*collider)) {
-                return;
+    const auto triesSpots = [&](float margin, bool inside) {
+        Drop drop{.top = space.max.y - Clearance, .reach = space.Size().y};
+        if (inside) {
+            drop.ceiling = space.max.y;
+        } else {
+            drop.reach += Beside;  // beside the van, the ground lies lower
+        }
+        for (const Vec2& spot : SpotsAround({start.x, start.z}, space, margin)) {
+            if (isInside(spot) == inside && SetDown(item.Owner(), *collider, Owner(), spot, drop) &&
+                IsFree(*collider) && (!inside || Encloses(item))) {
+                return true;
             }
         }
+        return false;
+    };
+
+    // Beside the van only when there is no room left inside.
+    const Vec3 was = item.Owner().Position();
+    if (!triesSpots(0, true) && !triesSpots(Beside, false)) {
+        item.Owner().SetPosition(was);
     }
-    item.Owner().SetPosition(was);
 }
 
 void VanLootZone::OnTriggerEnter(Collider& other) {

@@ -13,15 +13,17 @@ class VanLootZone final : public Component {
 public:
     /// In the order they came. An item that was destroyed inside stays listed, and reads empty.
     std::vector<Ref<PickableItem>> Items() const;
+    /// Whether the item is in the van: whether it touches the volume, as its trigger counts it.
     /// Asks the physics, so it is right even for an item that no physics step has seen yet.
     bool Encloses(const PickableItem& item) const;
     /// The frame in which the van's items are saved.
     Object& LootRoot() const { return _lootRoot ? *_lootRoot : Owner(); }
     /// For an item whose collider is switched off, which gives no exit.
     void Remove(const PickableItem& item);
-    /// Sets the item down on the floor where it touches nothing solid: at the spot where it stands
-    /// when that is free and inside, else at the nearest free spot inside, else at the nearest
-    /// free spot beside the van. Where there is none, it stays as it is.
+    /// Leaves an item where it stands when it is free there: when it lies in nothing solid,
+    /// though it may rest on or against something. Else it sets the item down, on the floor or on
+    /// other items, at the nearest free spot in the van, else at the nearest free spot beside it.
+    /// Where there is none, it stays as it is.
     void Stow(PickableItem& item) const;
 
     void Describe(Fields& fields) override { fields.Optional("lootRoot", _lootRoot); }

@@ -101,6 +101,29 @@ TEST_F(PhysicsTest, ASphereFindsWhatItTouchesUpToTheBuffersSize) {
     EXPECT_EQ(found[1]->Owner().Name(), "Second");
 }
 
+TEST_F(PhysicsTest, AnOverlapCanBeAskedToBeDeeperThanAContact) {
+    Thing("Below box", "Item", {}, "BoxCollider: {size: 1}");
+    Thing("Below capsule", "Item", {5, 0, 0}, "BoxCollider: {size: 1}");
+    Object& box = Thing("Box", "Item", {}, "BoxCollider: {size: 1}");
+    Object& capsule = Thing("Capsule", "Item", {}, "CapsuleCollider: {}");
+    const struct {
+        float sunk;  // metres into the one below
+        bool touches;
+        bool isDeeper;
+    } cases[] = {
+        {-0.01f, false, false}, {0, true, false}, {0.01f, true, false}, {0.1f, true, true}};
+    for (const auto& one : cases) {
+        box.SetPosition({0, 1 - one.sunk, 0});
+        capsule.SetPosition({5, 1.5f - one.sunk, 0});
+        for (const Object* thing : {&box, &capsule}) {
+            const Collider& collider = thing->Require<Collider>();
+            EXPECT_EQ(collider.Overlapping().size(), one.touches) << thing->Name() << one.sunk;
+            EXPECT_EQ(collider.Overlapping(0.02f).size(), one.isDeeper)
+                << thing->Name() << one.sunk;
+        }
+    }
+}
+
 TEST_F(PhysicsTest, TriggersReportExactEntriesStaysAndExitsToBothSides) {
     ContactLog& zone = Zone("PlayerTrigger");
     Crate({});

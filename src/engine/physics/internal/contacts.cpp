@@ -241,28 +241,28 @@ std::optional<SweepHit> Sweep(const Capsule& capsule, Vec3 motion, std::span<con
     return first;
 }
 
-bool Overlaps(const Capsule& capsule, const ColliderProxy& proxy) {
+bool Overlaps(const Capsule& capsule, const ColliderProxy& proxy, float depth) {
     std::vector<Piece> pieces;
     AppendPieces(proxy, capsule.SweptBounds(), pieces);
     return std::ranges::any_of(
-        pieces, [&](const Piece& piece) { return NearestContact(capsule, piece).gap <= 0; });
+        pieces, [&](const Piece& piece) { return NearestContact(capsule, piece).gap <= -depth; });
 }
 
-bool Overlaps(const ColliderProxy& first, const ColliderProxy& second) {
+bool Overlaps(const ColliderProxy& first, const ColliderProxy& second, float depth) {
     if (const std::optional<Capsule> capsule = AsCapsule(first)) {
-        return Overlaps(*capsule, second);
+        return Overlaps(*capsule, second, depth);
     }
     if (const std::optional<Capsule> capsule = AsCapsule(second)) {
-        return Overlaps(*capsule, first);
+        return Overlaps(*capsule, first, depth);
     }
     if (!first.Shape().isConvex()) {
-        return second.Shape().isConvex() && Overlaps(second, first);
+        return second.Shape().isConvex() && Overlaps(second, first, depth);
     }
 
     std::vector<Piece> pieces;
     AppendPieces(second, first.WorldBounds(), pieces);
     return std::ranges::any_of(pieces, [&](const Piece& piece) {
-        return GeneralContact(AsConvex(first), first.Transform(), piece).gap <= 0;
+        return GeneralContact(AsConvex(first), first.Transform(), piece).gap <= -depth;
     });
 }
 

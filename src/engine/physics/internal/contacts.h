@@ -50,9 +50,10 @@ Contact NearestContact(const Capsule& capsule, const Piece& piece);
 /// The first touch that would go on to be more than a graze.
 std::optional<SweepHit> Sweep(const Capsule& capsule, Vec3 motion, std::span<const Piece> pieces);
 
-bool Overlaps(const Capsule& capsule, const ColliderProxy& proxy);
+/// Only by more than `depth` metres: at 0, touching counts.
+bool Overlaps(const Capsule& capsule, const ColliderProxy& proxy, float depth = 0);
 /// Two concave meshes never overlap.
-bool Overlaps(const ColliderProxy& first, const ColliderProxy& second);
+bool Overlaps(const ColliderProxy& first, const ColliderProxy& second, float depth = 0);
 
 std::optional<RayHit> CastRayAt(const ColliderProxy& proxy, const Ray& ray, float maxDistance);
 
