@@ -16,6 +16,7 @@
 #include "gameplay/items/hub_dropped_items_root.h"
 #include "gameplay/items/pickable_item.h"
 #include "gameplay/tools/special_item_inventory.h"
+#include "gameplay/van/van_loot_zone.h"
 #include "player/health/player_health.h"
 
 namespace nightlark::playtest {
@@ -47,8 +48,8 @@ std::string SavedText() {
     return Preferences::Current().GetString(SaveLoadService::ProgressKey);
 }
 
-/// What the hub keeps for the player: loose, in the van and on the shelves.
-Ids StockOf(const PlayerProgress& progress) {
+/// The kinds of what the hub keeps for the player: loose, in the van and on the shelves.
+Ids KindsInStock(const PlayerProgress& progress) {
     Ids ids;
     const auto add = [&](const auto& records) {
         for (const auto& record : records) {
@@ -61,8 +62,35 @@ Ids StockOf(const PlayerProgress& progress) {
     return ids;
 }
 
+/// What the hub keeps for the player: each loose and stored item by its record's `Id`, each shelf
+/// by its place.
+std::set<std::string> StockOf(const PlayerProgress& progress) {
+    std::set<std::string> stock;
+    for (const auto* records : {&progress.WorldItems, &progress.VanStoredItems}) {
+        for (const WorldItemData& record : *records) {
+            stock.insert(record.Id);
+        }
+    }
+    for (const DisplaySlotData& shelf : progress.DisplaySlots) {
+        stock.insert(
+            fmt::format("{} on {} in {}", shelf.ItemStaticDataId, shelf.SlotId, shelf.SceneKey));
+    }
+    return stock;
+}
+
+/// The items that the van holds at the end of a mission go into the record by these ids.
+std::set<std::string> HaulIn(const VanLootZone* van) {
+    std::set<std::string> haul;
+    for (const Ref<PickableItem>& item : van ? van->Items() : std::vector<Ref<PickableItem>>{}) {
+        if (item && item->ItemStaticData()) {
+            haul.insert(item->WorldItemId());
+        }
+    }
+    return haul;
+}
+
 Ids RecordedItems(const PlayerProgress& progress, bool isInHub) {
-    Ids ids = isInHub ? StockOf(progress) : Ids();
+    Ids ids = isInHub ? KindsInStock(progress) : Ids();
     ids.insert(progress.Inventory.SlotItemIds.begin(), progress.Inventory.SlotItemIds.end());
     ids.insert({progress.Inventory.HandItemId, progress.Inventory.HeavyItemId});
     ids.erase("");
@@ -99,6 +127,10 @@ std::string UseOf(const SpecialItemStaticData& tool) {
 }  // namespace
 
 Auditor::Auditor(Session& session) : _session(session) {
+    // The books open on what the hub kept at the last save.
+    if (const auto saved = DataExtensions::ToDeserealized(SavedText())) {
+        _hubStock = StockOf(*saved);
+    }
     _frames = session.FrameEnded.Subscribe([this] { AuditFrame(); });
     _logging = Log::Written().Subscribe([this](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error) {
@@ -127,7 +159,10 @@ void Auditor::AuditFrame() {
         if (event.name == "chest_opened") {
             _chestOpenedAt = Time::Now();
         } else if (event.name == "mission_completed") {
-            _haul += ParameterOf(event, "stolen_items").AsInt().value_or(0);
+            const std::set<std::string> haul = HaulIn(FindInScene<VanLootZone>());
+            Demand(std::ssize(haul) == ParameterOf(event, "stolen_items").AsInt().value_or(0),
+                   "the van held {}, but the mission reported {}", haul, event.parameters);
+            _haul.insert(haul.begin(), haul.end());
         }
     }
     AuditTime();
@@ -187,18 +222,21 @@ int Auditor::AuditItems(bool isInHub) {
     return soldValue;
 }
 
-void Auditor::AuditStock(const std::multiset<std::string>& stock, bool isInHub) {
+void Auditor::AuditStock(const std::set<std::string>& stock, bool isInHub) {
     // The hub's own rules are checked against its scene. Away from it, nothing that it keeps may
-    // go, and only the end of a mission adds to it: the haul in the van.
-    if (!isInHub || _haul > 0) {
-        Ids lost;
+    // go, and only the end of a mission adds to it: the haul in the van, of which an item that was
+    // stored before replaces its own record.
+    if (!isInHub || !_haul.empty()) {
+        std::set<std::string> lost;
         std::ranges::set_difference(_hubStock, stock, std::inserter(lost, lost.end()));
         Demand(lost.empty(), "the hub lost {}", lost);
-        Demand(stock.size() == _hubStock.size() + _haul,
-               "the hub has {}, but it had {} and a haul of {}", stock, _hubStock, _haul);
+        std::set<std::string> expected = _hubStock;
+        expected.insert(_haul.begin(), _haul.end());
+        Demand(stock == expected, "the hub has {}, but it had {} and a haul of {}", stock,
+               _hubStock, _haul);
     }
     _hubStock = stock;
-    _haul = 0;
+    _haul.clear();
 }
 
 void Auditor::AuditPurse(int soldValue) {

@@ -54,7 +54,7 @@ private:
     /// Answers the worth of the items that are gone since the last frame.
     int AuditItems(bool isInHub);
     /// Follows what the hub keeps in the saved record, in the hub and away from it.
-    void AuditStock(const std::multiset<std::string>& stock, bool isInHub);
+    void AuditStock(const std::set<std::string>& stock, bool isInHub);
     void AuditPurse(int soldValue);
     void AuditTime();
     void AuditPlace(const Object& hero) const;
@@ -72,8 +72,9 @@ private:
     std::vector<KnownItem> _items;
     std::optional<Purse> _purse;
     std::string _savedText;
-    std::multiset<std::string> _hubStock;
-    int _haul = 0;  // items stored in the van by missions that ended since the last save was read
+    std::set<std::string> _hubStock;
+    std::set<std::string>
+        _haul;  // stored in the van by missions ended since the last save was read
     double _chestOpenedAt = -1000;
     double _timeRanAt = 0;
 };
