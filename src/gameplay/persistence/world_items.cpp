@@ -56,10 +56,11 @@ void WorldItemsRestorer::LoadProgress(PlayerProgress& progress) {
 void VanStoredItemsRestorer::LoadProgress(PlayerProgress& progress) {
     // Hauls of several missions may have used one spot, and the hub's own items may lie there.
     const auto* van = _vanRoot ? _vanRoot->FindInParents<VanLootZone>() : nullptr;
+    VanLootZone::Room room;
     for (const WorldItemData& record : progress.VanStoredItems) {
         PickableItem* item = Rebuild(record, _vanRoot.Get());
         if (item && van) {
-            van->Stow(*item);
+            van->Stow(*item, room);
         }
     }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/modelling/bounds.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/scene/world.h"
@@ -34,19 +33,26 @@ bool IsFree(const Collider& collider) {
                                 [](const Collider* other) { return !other->IsTrigger(); });
 }
 
-/// The spots of a grid over the zone's floor plan grown by `margin`, in the zone's frame, nearest
-/// to `origin` first. The first is `origin` itself.
-std::vector<Vec2> SpotsAround(Vec2 origin, const Bounds& space, float margin) {
-    std::vector<Vec2> spots{origin};
-    const Vec2 corner = Vec2{space.min.x, space.min.z} - margin;
-    const int columns = static_cast<int>((space.Size().x + 2 * margin) / Spacing);
-    const int rows = static_cast<int>((space.Size().z + 2 * margin) / Spacing);
+struct Spot {
+    Vec2 at;         // in the zone's frame
+    int index = -1;  // on the grid, and -1 off it
+};
+
+/// The spots of a grid over the zone's floor plan and the ground beside it, nearest to `origin`
+/// first. The first is `origin` itself.
+std::vector<Spot> SpotsAround(Vec2 origin, const Bounds& space) {
+    std::vector<Spot> spots{{origin}};
+    const Vec2 corner = Vec2{space.min.x, space.min.z} - Beside;
+    const int columns = static_cast<int>((space.Size().x + 2 * Beside) / Spacing);
+    const int rows = static_cast<int>((space.Size().z + 2 * Beside) / Spacing);
     for (int column = 0; column <= columns; ++column) {
         for (int row = 0; row <= rows; ++row) {
-            spots.push_back(corner + Vec2{column, row} * Spacing);
+            spots.push_back(
+                {corner + Vec2{column, row} * Spacing, static_cast<int>(spots.size()) - 1});
         }
     }
-    std::ranges::stable_sort(spots, {}, [&](Vec2 spot) { return glm::distance(spot, origin); });
+    std::ranges::stable_sort(spots, {},
+                             [&](const Spot& spot) { return glm::distance(spot.at, origin); });
     return spots;
 }
 
@@ -59,13 +65,12 @@ struct Drop {
 
 /// Moves the item over `spot` in the zone's frame and lowers it onto what it would land on there.
 /// False unless that is level under its middle and every corner of its footprint, so that it
-/// stays as it is set, and unless it fits under the ceiling.
-bool SetDown(Object& item, const Collider& collider, const Object& zone, Vec2 spot, Drop drop) {
-    const Vec3 at = zone.ToLocal(item.Position());
-    const Bounds bounds = BoundsIn(zone, collider);
-    const Vec3 middle = bounds.Center() + Vec3{spot.x - at.x, 0, spot.y - at.z};
-    const Vec3 size = bounds.Size();
-    const float lift = at.y - bounds.min.y;  // from the item's lowest point to its origin
+/// stays as it is set, and unless it fits under the ceiling. `shape` is the item's bounds in the
+/// zone's frame, around its origin.
+bool SetDown(Object& item, const Bounds& shape, const Object& zone, Vec2 spot, Drop drop) {
+    const Vec3 middle = shape.Center() + Vec3{spot.x, 0, spot.y};
+    const Vec3 size = shape.Size();
+    const float lift = -shape.min.y;  // from the item's lowest point to its origin
     // Held over the rays, which would otherwise meet the item itself.
     item.SetPosition(zone.ToWorld({spot.x, drop.top + Clearance + lift, spot.y}));
     // A little in from the edges, so that a neighbour that it only touches does not bear it.
@@ -81,8 +86,9 @@ bool SetDown(Object& item, const Collider& collider, const Object& zone, Vec2 sp
         if (!hit) {
             return false;
         }
-        highest = std::max(highest, zone.ToLocal(hit->point).y);
-        lowest = std::min(lowest, zone.ToLocal(hit->point).y);
+        const float height = zone.ToLocal(hit->point).y;
+        highest = std::max(highest, height);
+        lowest = std::min(lowest, height);
         if (highest - lowest > Uneven || highest + Clearance + size.y > drop.ceiling) {
             return false;
         }
@@ -117,28 +123,46 @@ void VanLootZone::Remove(const PickableItem& item) {
               item.ItemStaticData() ? item.ItemStaticData()->Id() : "", _itemContacts.size());
 }
 
-void VanLootZone::Stow(PickableItem& item) const {
+void VanLootZone::Stow(PickableItem& item, Room& room) const {
     const auto* collider = item.Owner().Find<Collider>();
     if (!collider || IsFree(*collider)) {
         return;
     }
     const Bounds space = BoundsIn(Owner(), Require<Collider>());
     const Vec3 start = Owner().ToLocal(item.Owner().Position());
+    const Bounds bounds = BoundsIn(Owner(), *collider);
+    const Bounds shape{bounds.min - start, bounds.max - start};
+    const std::vector<Spot> spots = SpotsAround({start.x, start.z}, space);
+
+    auto known = std::ranges::find_if(room.taken, [&](const Room::Taken& one) {
+        return one.shape.min == shape.min && one.shape.max == shape.max;
+    });
+    if (known == room.taken.end()) {
+        known = room.taken.insert(known, {shape, std::vector<bool>(spots.size() - 1)});
+    }
+    std::vector<bool>& taken = known->spots;
+
     const auto isInside = [&](Vec2 spot) {
         return spot.x >= space.min.x && spot.x <= space.max.x && spot.y >= space.min.z &&
                spot.y <= space.max.z;
     };
-    const auto triesSpots = [&](float margin, bool inside) {
+    const auto triesSpots = [&](bool inside) {
         Drop drop{.top = space.max.y - Clearance, .reach = space.Size().y};
         if (inside) {
             drop.ceiling = space.max.y;
         } else {
             drop.reach += Beside;  // beside the van, the ground lies lower
         }
-        for (const Vec2& spot : SpotsAround({start.x, start.z}, space, margin)) {
-            if (isInside(spot) == inside && SetDown(item.Owner(), *collider, Owner(), spot, drop) &&
-                IsFree(*collider) && (!inside || Encloses(item))) {
+        for (const Spot& spot : spots) {
+            if (isInside(spot.at) != inside || (spot.index >= 0 && taken[spot.index])) {
+                continue;
+            }
+            if (SetDown(item.Owner(), shape, Owner(), spot.at, drop) && IsFree(*collider) &&
+                (!inside || Encloses(item))) {
                 return true;
+            }
+            if (spot.index >= 0) {
+                taken[spot.index] = true;
             }
         }
         return false;
@@ -146,7 +170,7 @@ void VanLootZone::Stow(PickableItem& item) const {
 
     // Beside the van only when there is no room left inside.
     const Vec3 was = item.Owner().Position();
-    if (!triesSpots(0, true) && !triesSpots(Beside, false)) {
+    if (!triesSpots(true) && !triesSpots(false)) {
         item.Owner().SetPosition(was);
     }
 }

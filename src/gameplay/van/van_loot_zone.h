@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/modelling/bounds.h"
 #include "engine/scene/component.h"
 
 namespace nightlark {
@@ -20,11 +21,22 @@ public:
     Object& LootRoot() const { return _lootRoot ? *_lootRoot : Owner(); }
     /// For an item whose collider is switched off, which gives no exit.
     void Remove(const PickableItem& item);
+    /// What one load of items has found of the room left, so that each spot is tried about once
+    /// for each shape of item however many there are: for each shape, in the zone's frame and
+    /// around the item's origin, the spots where it did not fit.
+    struct Room {
+        struct Taken {
+            Bounds shape;
+            std::vector<bool> spots;
+        };
+        std::vector<Taken> taken;
+    };
+
     /// Leaves an item where it stands when it is free there: when it lies in nothing solid,
     /// though it may rest on or against something. Else it sets the item down, on the floor or on
     /// other items, at the nearest free spot in the van, else at the nearest free spot beside it.
     /// Where there is none, it stays as it is.
-    void Stow(PickableItem& item) const;
+    void Stow(PickableItem& item, Room& room) const;
 
     void Describe(Fields& fields) override { fields.Optional("lootRoot", _lootRoot); }
 
