@@ -53,6 +53,8 @@ public:
     AnimatorStateInfo CurrentState(int layer = 0) const;
     bool IsInTransition(int layer = 0) const;
 
+    const AnimatorController& Controller() const { return *_controller; }
+
     /// One entry for each clip and placeholder of the controller.
     const std::vector<ClipOverride>& Overrides() const { return _overrides; }
     /// Names that the controller lacks are skipped.

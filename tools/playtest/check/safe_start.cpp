@@ -1,16 +1,19 @@
 #include "check/safe_start.h"
 
 #include <array>
+#include <limits>
 
 #include "core/flow/player_initial_point.h"
 #include "core/services/service_locator.h"
 #include "core/static_data/enemy_static_data.h"
 #include "core/static_data/static_data_service.h"
+#include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "security/traps/laser_alarm_trap.h"
+#include "security/traps/trap.h"
 #include "security/traps/trap_base.h"
 
 namespace nightlark::playtest {
@@ -23,6 +26,7 @@ constexpr float HeroRadius = 0.3f;    // metres
 constexpr float HeroHeight = 1.8f;    // metres
 constexpr float TrapReach = 8;        // metres around a trap in which it may notice the hero
 constexpr Vec3 FloorReach{0.2f, 2, 0.2f};
+constexpr float PoseInterval = 0.5f;  // seconds between the poses of a moving trap that are tried
 
 /// Where the feet of a guard may be on the way, every half metre.
 void AddWalk(Vec3 from, Vec3 to, std::vector<Vec3>& places) {
@@ -38,7 +42,7 @@ void AddWalk(Vec3 from, Vec3 to, std::vector<Vec3>& places) {
 }
 
 /// Whether a hero standing here is inside one of the trap's volumes or across its beam.
-bool Notices(const TrapBase& trap, Vec3 feet) {
+bool Notices(const Object& trap, Vec3 feet) {
     if (const auto* laser = trap.Find<LaserAlarmTrap>()) {
         const Object& head = laser->Owner();
         const Ray beam{head.Position(), head.Forward()};
@@ -52,12 +56,12 @@ bool Notices(const TrapBase& trap, Vec3 feet) {
         return isAtHeight &&
                glm::length(Vec2(nearest.x - feet.x, nearest.z - feet.z)) <= HeroRadius;
     }
-    std::array<Collider*, 32> found{};
+    std::array<Collider*, 128> found{};
     for (const float height : {HeroRadius, HeroHeight / 2, HeroHeight - HeroRadius}) {
         const std::size_t count = Physics::OverlapSphere(feet + WorldUp * height, HeroRadius, found,
                                                          LayerMask::All(), Triggers::Hit);
         for (std::size_t i = 0; i < count; ++i) {
-            if (found[i]->IsTrigger() && found[i]->Owner().IsUnder(trap.Owner())) {
+            if (found[i]->IsTrigger() && found[i]->Owner().IsUnder(trap)) {
                 return true;
             }
         }
@@ -65,64 +69,112 @@ bool Notices(const TrapBase& trap, Vec3 feet) {
     return false;
 }
 
-/// Where a hero can stand and be noticed by the trap: the places to which it sends the guards.
-std::vector<Vec3> AlarmPlaces(const TrapBase& trap) {
-    std::vector<Vec3> places;
-    const Vec3 centre = trap.Owner().Position();
+/// Where a hero can stand and be noticed by the trap: the places to which it sends the guards. A
+/// trap that moves, as a camera pans, is tried in the poses of its animations.
+std::vector<Vec3> AlarmPlaces(Object& trap) {
+    std::vector<Vec3> floor;
+    const Vec3 centre = trap.Position();
     for (float x = -TrapReach; x <= TrapReach; x += Spacing) {
         for (float z = -TrapReach; z <= TrapReach; z += Spacing) {
             for (const float y : {-3.0f, 0.0f}) {
-                const std::optional<Vec3> feet =
-                    Navigation::NearestPoint(centre + Vec3(x, y, z), FloorReach);
-                if (feet && Notices(trap, *feet)) {
-                    places.push_back(*feet);
+                if (const auto feet =
+                        Navigation::NearestPoint(centre + Vec3(x, y, z), FloorReach)) {
+                    floor.push_back(*feet);
                 }
             }
         }
     }
-    return places;
-}
 
-/// Where the guard may stand: on his patrol, on the way from it to each alarm, and at the alarms.
-std::vector<Vec3> WatchPlaces(const EnemySpawnerData& guard,
-                              const std::vector<std::vector<Vec3>>& alarms) {
-    std::vector<Vec3> ring;
-    const auto& waypoints = guard.PatrolWaypoints;
-    AddWalk(guard.Position, waypoints.empty() ? guard.Position : waypoints.front().Position, ring);
-    for (std::size_t i = 0; i < waypoints.size(); ++i) {
-        AddWalk(waypoints[i].Position, waypoints[(i + 1) % waypoints.size()].Position, ring);
+    std::vector<bool> isNoticed(floor.size());
+    const auto look = [&] {
+        for (std::size_t i = 0; i < floor.size(); ++i) {
+            isNoticed[i] = isNoticed[i] || Notices(trap, floor[i]);
+        }
+    };
+    look();
+    for (Animator* animator : trap.FindAllInChildren<Animator>()) {
+        for (const AnimatorController::StateLayer& layer : animator->Controller().Layers()) {
+            for (const AnimatorController::State& state : layer.states) {
+                for (const AnimatorController::Slot& slot : state.slots) {
+                    for (float time = 0; slot.clip && time < slot.clip->Length();
+                         time += PoseInterval) {
+                        animator->Sample(*slot.clip, time);
+                        look();
+                    }
+                }
+            }
+        }
     }
-    std::vector<Vec3> places = ring;
-    for (const std::vector<Vec3>& alarm : alarms) {
-        places.insert(places.end(), alarm.begin(), alarm.end());
-        if (!alarm.empty() && !ring.empty()) {
-            const Vec3 nearest = *std::ranges::min_element(
-                ring, {}, [&](Vec3 place) { return glm::distance(place, alarm.front()); });
-            AddWalk(nearest, alarm.front(), places);
+
+    std::vector<Vec3> places;
+    for (std::size_t i = 0; i < floor.size(); ++i) {
+        if (isNoticed[i]) {
+            places.push_back(floor[i]);
         }
     }
     return places;
 }
 
-/// What would bring a guard from one of these places to the hero at the start, if anything.
-std::optional<std::string> Threat(const std::vector<Vec3>& places, const EnemyStaticData& record,
-                                  Vec3 start) {
+/// Where a guard may be.
+struct Watch {
+    /// Where he may catch the hero, and so be chasing him when the hero is sent back: on his round
+    /// and at the alarms. A chasing guard sees at any distance.
+    std::vector<Vec3> catches;
+    /// On his way from his round to an alarm, where he sees only as far as his suspicion reaches.
+    std::vector<Vec3> passes;
+};
+
+Watch WatchOf(const EnemySpawnerData& guard, const std::vector<std::vector<Vec3>>& alarms) {
+    Watch watch;
+    const auto& waypoints = guard.PatrolWaypoints;
+    AddWalk(guard.Position, waypoints.empty() ? guard.Position : waypoints.front().Position,
+            watch.catches);
+    for (std::size_t i = 0; i < waypoints.size(); ++i) {
+        AddWalk(waypoints[i].Position, waypoints[(i + 1) % waypoints.size()].Position,
+                watch.catches);
+    }
+    for (const std::vector<Vec3>& alarm : alarms) {
+        watch.catches.insert(watch.catches.end(), alarm.begin(), alarm.end());
+        // An alarm may come while he is anywhere on his round.
+        for (const EnemyWaypointData& waypoint : waypoints) {
+            if (!alarm.empty()) {
+                AddWalk(waypoint.Position, alarm.front(), watch.passes);
+            }
+        }
+    }
+    return watch;
+}
+
+/// What would bring the guard from where he may be to the hero at the start, if anything.
+std::optional<std::string> Threat(const Watch& watch, const EnemyStaticData& record, Vec3 start) {
     const LayerMask walls = LayerMask().With(Layer::Named("Default"));
+    // Doors may stand open.
+    const auto sees = [&](Vec3 place, float reach) {
+        return glm::distance(place, start) <= reach &&
+               !Physics::IsLineBlocked(place + WorldUp * EyeHeight, start + WorldUp * TargetHeight,
+                                       walls);
+    };
     // A guard who loses the hero goes on for his chase memory, at chase speed.
     const float chaseReach = record.ChaseSpeed() * record.ChaseMemoryTime();
-    for (const Vec3& place : places) {
-        // A guard who is chasing sees at any distance, and doors may stand open.
-        if (!Physics::IsLineBlocked(place + WorldUp * EyeHeight, start + WorldUp * TargetHeight,
-                                    walls)) {
-            return "a guard sees the start from " + Written(place);
-        }
-        if (glm::distance(place, start) >= chaseReach) {
-            continue;
-        }
-        const NavigationPath way = Navigation::FindPath(place, start);
-        if (way.isComplete && way.Length() < chaseReach) {
-            return fmt::format("a guard at {} is {:.1f} m from the start, within a chase",
-                               Written(place), way.Length());
+    for (const std::vector<Vec3>* places : {&watch.catches, &watch.passes}) {
+        const float sight =
+            places == &watch.catches ? std::numeric_limits<float>::max() : record.SuspicionRadius();
+        for (const Vec3& place : *places) {
+            if (sees(place, sight)) {
+                return "a guard sees the start from " + Written(place);
+            }
+            if (glm::distance(place, start) >= chaseReach) {
+                continue;
+            }
+            // A start off his mesh is as far as the end of his way and the step from there.
+            const NavigationPath way = Navigation::FindPath(place, start);
+            const float length = way.corners.empty()
+                                     ? glm::distance(place, start)
+                                     : way.Length() + glm::distance(way.corners.back(), start);
+            if (length < chaseReach) {
+                return fmt::format("a guard at {} is {:.1f} m from the start, within a chase",
+                                   Written(place), length);
+            }
         }
     }
     return std::nullopt;
@@ -138,7 +190,10 @@ void ProveSafeStart(const LevelStaticData& level, Faults& faults) {
     }
     std::vector<std::vector<Vec3>> alarms;
     for (const TrapBase* trap : FindAllInScene<TrapBase>()) {
-        alarms.push_back(AlarmPlaces(*trap));
+        alarms.push_back(AlarmPlaces(trap->Owner()));
+    }
+    for (const Trap* trap : FindAllInScene<Trap>()) {
+        alarms.push_back(AlarmPlaces(trap->Owner()));
     }
     const auto& staticData = ServiceLocator::Container().Registered<IStaticDataService>();
     for (const EnemySpawnerData& guard : level.EnemySpawners) {
@@ -147,7 +202,7 @@ void ProveSafeStart(const LevelStaticData& level, Faults& faults) {
             continue;
         }
         if (const std::optional<std::string> threat =
-                Threat(WatchPlaces(guard, alarms), *record, start->Owner().Position())) {
+                Threat(WatchOf(guard, alarms), *record, start->Owner().Position())) {
             faults.Add(start->Owner(), *threat);
         }
     }
