@@ -35,6 +35,40 @@ TEST_F(BodyTest, AJumpComesDownAgain) {
     EXPECT_NEAR(Hero().Position().y, 0, 0.05);
 }
 
+TEST_F(BodyTest, JumpsAsHighAndFallsAsFastAtEveryFrameStep) {
+    float highest = 0;
+    const Subscription watch =
+        session.FrameEnded.Subscribe([&] { highest = std::max(highest, Hero().Position().y); });
+    for (const float step : FrameSteps) {
+        SCOPED_TRACE(step);
+        SetFrameStep(step);
+        const float ground = Hero().Position().y;
+        highest = ground;
+        Play(fmt::format("hold Space {}\nwait 1.5", step));
+        EXPECT_NEAR(highest - ground, 0.72, 0.72 * 0.02);
+
+        Hero().SetPosition({0, 6, 0});
+        session.RunFrame();  // to find that it stands on nothing
+        const double start = session.Clock();
+        ASSERT_TRUE(session.RunUntil([&] { return session.Clock() - start >= 0.5; }, 1));
+        const double fallen = Body().Gravity() * std::pow(session.Clock() - start, 2) / 2;
+        EXPECT_NEAR(Hero().Position().y, 6 - fallen, 0.01);
+        Play("wait 1.5");
+    }
+}
+
+TEST_F(BodyTest, ASlowFrameAtTakeOffDoesNotCarryThePlayerOverARailing) {
+    EnterYard(R"({name: Railing, static: true, position: [0, 0.6, 1.5],
+                  components: {BoxCollider: {size: [4, 1.2, 0.1]}}})");
+    for (const float step : FrameSteps) {
+        SCOPED_TRACE(step);
+        SetFrameStep(step);
+        Hero().SetPosition({});
+        Play(fmt::format("hold W 0.5\nhold Space {}\nhold W 2", step));
+        EXPECT_LT(Hero().Position().z, 1.5);
+    }
+}
+
 TEST_F(BodyTest, HalfAScreensSwipeTurnsTheViewAndThePitchHasALimit) {
     Play("drag 0.45,0.6 0.5 0 1\nwait 1");
     EXPECT_NEAR(ToEuler(Hero().Rotation()).y, 150, 8);

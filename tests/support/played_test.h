@@ -1,6 +1,8 @@
 // The fixture of tests that play the whole game, with scripts, in a small level of their own.
 #pragma once
 
+#include <array>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +11,10 @@
 #include "script/script.h"
 
 namespace nightlark {
+
+/// Frame steps that devices give: from a 144 Hz screen down to the longest step the engine allows.
+inline constexpr std::array FrameSteps{1 / 144.0f, 1 / 120.0f, 1 / 60.0f, 1 / 30.0f,
+                                       1 / 15.0f,  1 / 5.0f,   1 / 3.0f};
 
 class PlayedTest : public testing::Test {
 protected:
@@ -33,6 +39,8 @@ protected:
     }
 
     void Play(const std::string& script) { playtest::RunScript(session, script); }
+    /// Seconds that each frame moves the clock on from here.
+    void SetFrameStep(float seconds) { session.Device().frameTime = seconds; }
 
     /// The keys of the yard's spawner record, for a test that wants guards or loot.
     std::string spawners;

@@ -121,13 +121,28 @@ void FirstPersonController::Move() {
         return;
     }
 
-    if (!_capsuleMover->IsGrounded() && !_lateIsGrounded) {
-        verticalSpeed -= _gravity * Time::Delta();
-    } else {
-        verticalSpeed = std::max(_jump && mayMove ? _jumpSpeed : verticalSpeed, 0.0f);
+    // A body that is still rising has just jumped, even where the probe still finds the ground.
+    const bool isOnGround =
+        (_capsuleMover->IsGrounded() || _lateIsGrounded) && verticalSpeed <= 0;
+    if (isOnGround) {
+        verticalSpeed = _jump && mayMove ? _jumpSpeed : 0;
     }
+    const float rise = isOnGround && verticalSpeed == 0 ? 0 : Fall(verticalSpeed, Time::Delta());
     _moveDirection.y = verticalSpeed;
-    _capsuleMover->Move(_moveDirection * Time::Delta());
+    _capsuleMover->Move(Flattened(_moveDirection) * Time::Delta() + WorldUp * rise);
+}
+
+float FirstPersonController::Fall(float& verticalSpeed, float time) const {
+    // A frame that holds the top of a jump ends there, or a slow frame would cut the jump short.
+    if (verticalSpeed > 0 && verticalSpeed < _gravity * time) {
+        const float rise = verticalSpeed * verticalSpeed / (2 * _gravity);
+        verticalSpeed = 0;
+        return rise;
+    }
+    // The path of a falling body, so that it rises and falls alike at every frame rate.
+    const float rise = (verticalSpeed - _gravity * time * 0.5f) * time;
+    verticalSpeed -= _gravity * time;
+    return rise;
 }
 
 void FirstPersonController::Look() {

@@ -62,6 +62,8 @@ private:
     void LateUpdate() override;
 
     void Move();
+    /// How far a body rises (below 0: falls) in that time, and its vertical speed after it.
+    float Fall(float& verticalSpeed, float time) const;
     void Look();
     void EaseLocks();
     Routine ReleaseRoutine(float timer, Callback onDone, Stopper stoper);
