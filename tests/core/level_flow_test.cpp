@@ -1,4 +1,5 @@
 #include "core/flow/final_controller.h"
+#include "core/flow/loading_curtain.h"
 #include "core/flow/player_initial_point.h"
 #include "gameplay/van/van_loot_zone.h"
 #include "support/theft_test.h"
@@ -41,6 +42,22 @@ TEST_F(LevelFlowTest, HalfOfTheLootSpawnersFillWithTheirOwnRarity) {
         ASSERT_NE(spawner, spawners.end());
         EXPECT_EQ(item->Rarity(), spawner->Rarity);
         EXPECT_TRUE(used.insert(spawner->Id).second);
+    }
+}
+
+TEST_F(LevelFlowTest, TheLoadingCurtainFadesInTheSameTimeAtEveryFrameStep) {
+    EnterHub();
+    auto& curtain = playtest::ObjectsNamed("LoadingCurtain", Inactive::Include)
+                        .at(0)
+                        ->Require<LoadingCurtain>();
+    for (const float step : FrameSteps) {
+        SCOPED_TRACE(step);
+        SetFrameStep(step);
+        curtain.Show();
+        curtain.Hide();
+        const double start = session.Clock();
+        ASSERT_TRUE(session.RunUntil([&] { return !curtain.Owner().IsActive(); }, 15));
+        EXPECT_NEAR(session.Clock() - start, LoadingCurtain::FadeDuration, step);
     }
 }
 

@@ -4,12 +4,6 @@
 #include "engine/scene/world.h"
 
 namespace nightlark {
-namespace {
-
-constexpr float FadeStep = 0.03f;
-
-}  // namespace
-
 void LoadingCurtain::Describe(Fields& fields) {
     fields.Required("curtain", _curtain);
     fields.Optional("loadBar", _loadBar);
@@ -32,9 +26,10 @@ void LoadingCurtain::Hide() {
 }
 
 Routine LoadingCurtain::FadeIn() {
+    // By the time that passed, so that a slow frame does not stretch the fade.
     while (_curtain->Alpha() > 0) {
-        _curtain->SetAlpha(_curtain->Alpha() - FadeStep);
-        co_await Seconds{FadeDelay};
+        co_await NextFrame{};
+        _curtain->SetAlpha(_curtain->Alpha() - Time::Delta() / FadeDuration);
     }
     Owner().SetActive(false);
 }

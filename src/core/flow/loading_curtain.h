@@ -8,7 +8,7 @@ namespace nightlark {
 
 class LoadingCurtain final : public Component {
 public:
-    static constexpr float FadeDelay = 0.03f;  // seconds between two steps of the fade
+    static constexpr float FadeDuration = 1.02f;  // seconds of game time from full to gone
 
     void Show();
     /// Fades out over about a second of game time.
