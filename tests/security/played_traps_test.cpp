@@ -1,4 +1,5 @@
 #include "driver/pilot.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "player/body/first_person_controller.h"
 #include "security/traps/bear_trap.h"
@@ -37,6 +38,35 @@ TEST_F(PlayedTrapTest, ABearTrapHoldsForFiveSecondsLessOneForEachPressEvenFacing
     EXPECT_FALSE(FindInScene<BearTrap>()->Owner().FindChild("Handle")->IsActive());
     Play("hold S 0.3\nhold W 0.3\nexpect near BearTrap 0.2\nexpect no event trap_triggered");
     EXPECT_FALSE(IsHeld()) << "it is still cooling down";
+}
+
+TEST_F(PlayedTrapTest, NoFrameStepCarriesThePlayerAcrossATrapUnnoticed) {
+    EnterYard("");
+    Object& hero = playtest::Pilot(session).Player();
+    const std::array traps{std::pair{"Traps/Laser", Pose{{-1, 1, 2}, FromEuler({0, 90, 0})}},
+                           std::pair{"Traps/NoiseTrap", Pose{{0, 0, 2}}},
+                           std::pair{"Traps/BearTrap", Pose{{0, 0, 2}}}};
+    for (const auto& [path, pose] : traps) {
+        for (const float step : FrameSteps) {
+            // Starts spread over the longest stride, so that some frames end just short of the
+            // trap and others just past it.
+            for (int start = 0; start < 10; ++start) {
+                SCOPED_TRACE(fmt::format("{} at a step of {} s from start {}", path, step, start));
+                Object& trap = Instantiate(Content::Current().Load<Template>(path), nullptr, pose);
+                hero.SetPosition({0, 0, -0.137f * static_cast<float>(start)});
+                SetFrameStep(step);
+                Play("hold W 1.3");
+                EXPECT_FALSE(trap.Require<TrapBase>().CanTrigger());
+
+                SetFrameStep(1 / 60.0f);
+                if (auto* bearTrap = trap.Find<BearTrap>()) {
+                    bearTrap->ForceRelease();
+                }
+                Destroy(trap);
+                session.Run(0.1);
+            }
+        }
+    }
 }
 
 TEST_F(PlayedTrapTest, ACatchDuringALockpickLetsGoAndLeavesTheAttemptRunning) {

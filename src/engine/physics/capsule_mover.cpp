@@ -194,10 +194,13 @@ void CapsuleMover::Move(Vec3 motion) {
     }
     Stride stride(*this, motion);
     stride.PushOut();
+    NoteWalk(Owner().Position(), stride.feet);
     const float needed = std::ceil(glm::length(Flattened(motion)) / LongestStride);
     const float strides = glm::clamp(needed, 1.0f, static_cast<float>(MostStrides));
     for (int i = 0; i < static_cast<int>(strides); ++i) {
+        const Vec3 from = stride.feet;
         stride.Take(motion / strides);
+        NoteWalk(from, stride.feet);
     }
 
     _isGrounded = stride.groundHeight.has_value();

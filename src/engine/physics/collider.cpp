@@ -67,6 +67,12 @@ std::vector<Collider*> Collider::Overlapping(float depth) const {
     return found;
 }
 
+void Collider::NoteWalk(Vec3 from, Vec3 to) {
+    if (_proxy && from != to) {
+        PhysicsWorld::Current().NoteWalk(*_proxy, from, to);
+    }
+}
+
 void Collider::OnEnable() {
     auto proxy = std::make_unique<ColliderProxy>(*this);
     PhysicsWorld::Current().Add(*proxy);

@@ -56,6 +56,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// For a collider that moves its object by itself: the triggers along this way are entered
+    /// at the next fixed step even where the way ends beyond them.
+    void NoteWalk(Vec3 from, Vec3 to);
 
 private:
     bool _isTrigger = false;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/modelling/bounds.h"
 #include "engine/physics/internal/built_shape.h"
@@ -20,6 +22,9 @@ struct ColliderProxy {
     Layer layer;
     bool awaitsTriggerTest = false;
     Vec3 testedAt;  // its centre at the last trigger test
+    /// Where it walked by itself since the last trigger test: the places of its object at the ends
+    /// of each stride.
+    std::vector<std::pair<Vec3, Vec3>> walked;
 
     explicit ColliderProxy(Collider& owner) : collider(owner) {}
 

@@ -145,6 +145,11 @@ void PhysicsWorld::Remove(PhysicsBody& body) {
     std::erase_if(_bodies, [&](const auto& one) { return &one->Body() == &body; });
 }
 
+void PhysicsWorld::NoteWalk(ColliderProxy& proxy, Vec3 from, Vec3 to) {
+    proxy.walked.emplace_back(from, to);
+    _triggers.NoteMoved(proxy);
+}
+
 void PhysicsWorld::FollowObjects() {
     for (ColliderProxy* proxy : _movable) {
         const Object& owner = proxy->collider.Owner();

@@ -30,6 +30,8 @@ public:
     void Add(PhysicsBody& body);
     void Remove(PhysicsBody& body);
 
+    /// A stride of a collider that walks by itself, from one place of its object to the next.
+    void NoteWalk(ColliderProxy& proxy, Vec3 from, Vec3 to);
     /// Catches up with the objects that have moved. Every question starts with this.
     void FollowObjects();
 

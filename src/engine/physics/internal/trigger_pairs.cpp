@@ -13,28 +13,46 @@ bool CanPair(const ColliderProxy& proxy, const ColliderProxy& other) {
            &proxy.collider.Owner() != &other.collider.Owner();
 }
 
-/// What a round trigger has run into since its last test, in the order it met them. Without this a
-/// dart would skip a thin wall between two steps.
+/// The ways by which a round collider came to where it is since its last test: a round trigger's
+/// straight line, and the strides that a mover walked. Jumps of its object are not ways.
+std::vector<std::pair<Capsule, Vec3>> WaysOf(const ColliderProxy& proxy, const Capsule& capsule) {
+    if (proxy.collider.IsTrigger()) {
+        const Vec3 motion = proxy.Center() - proxy.testedAt;
+        return {{capsule.Moved(-motion), motion}};
+    }
+    const Vec3 place = proxy.collider.Owner().Position();
+    std::vector<std::pair<Capsule, Vec3>> ways;
+    for (const auto& [from, to] : proxy.walked) {
+        ways.emplace_back(capsule.Moved(from - place), to - from);
+    }
+    return ways;
+}
+
+/// What a round collider has run into since its last test, in the order it met them. Without this
+/// a dart would skip a thin wall between two steps, and a slow frame would carry the player over a
+/// trap.
 std::vector<const ColliderProxy*> PassedThrough(const ColliderProxy& proxy, PhysicsWorld& world) {
     const std::optional<Capsule> capsule = AsCapsule(proxy);
-    if (!capsule || !proxy.collider.IsTrigger() || !proxy.collider.IsReady()) {
+    if (!capsule || !proxy.collider.IsReady()) {
         return {};
     }
 
-    const Vec3 motion = proxy.Center() - proxy.testedAt;
-    const Capsule start = capsule->Moved(-motion);
-    const Bounds way = start.SweptBounds(motion);
-    std::multimap<float, const ColliderProxy*> byFraction;
-    for (const ColliderProxy* other : world.Near(way, world.Settings().MetBy(proxy.layer))) {
-        if (!CanPair(proxy, *other)) {
-            continue;
-        }
-        std::vector<Piece> pieces;
-        AppendPieces(*other, way, pieces);
-        if (Overlaps(start, *other)) {
-            byFraction.emplace(0, other);
-        } else if (const std::optional<SweepHit> hit = Sweep(start, motion, pieces)) {
-            byFraction.emplace(hit->fraction, other);
+    const std::vector<std::pair<Capsule, Vec3>> ways = WaysOf(proxy, *capsule);
+    std::multimap<float, const ColliderProxy*> byFraction;  // of the ways, one to a way
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        const auto& [start, motion] = ways[i];
+        const Bounds way = start.SweptBounds(motion);
+        for (const ColliderProxy* other : world.Near(way, world.Settings().MetBy(proxy.layer))) {
+            if (!CanPair(proxy, *other)) {
+                continue;
+            }
+            std::vector<Piece> pieces;
+            AppendPieces(*other, way, pieces);
+            if (Overlaps(start, *other)) {
+                byFraction.emplace(static_cast<float>(i), other);
+            } else if (const std::optional<SweepHit> hit = Sweep(start, motion, pieces)) {
+                byFraction.emplace(static_cast<float>(i) + hit->fraction, other);
+            }
         }
     }
 
@@ -118,6 +136,7 @@ void TriggerPairs::Test(ColliderProxy& proxy, PhysicsWorld& world) {
     });
     proxy.awaitsTriggerTest = false;
     proxy.testedAt = proxy.Center();
+    proxy.walked.clear();
 }
 
 void TriggerPairs::Enter(const Pair& pair) {
