@@ -7,6 +7,9 @@ namespace nightlark {
 namespace {
 
 constexpr float LeastUse = 0.01f;
+// A swipe gives the finger's motion in one frame, which shrinks as the frames grow shorter. This is
+// a hundredth a frame at 60 Hz.
+constexpr float LeastSwipeRate = LeastUse * 60;  // a second
 
 }  // namespace
 
@@ -68,7 +71,9 @@ void MobileFPCInput::ReportFirstUse() {
     if (_movement > LeastUse && !std::exchange(_movementReported, true)) {
         _tutorialService->Report(TutorialEventType::MovementUsed);
     }
-    if (_rotation > LeastUse && !std::exchange(_rotationReported, true)) {
+    const float leastRotation =
+        _lookJoystic->FollowsMotion() ? LeastSwipeRate * Time::UnscaledDelta() : LeastUse;
+    if (_rotation > leastRotation && !std::exchange(_rotationReported, true)) {
         _tutorialService->Report(TutorialEventType::CameraRotated);
     }
 }

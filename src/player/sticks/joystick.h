@@ -14,6 +14,8 @@ public:
     Event<Joystick&> onPointerUp;
 
     Vec2 Direction() const { return {Horizontal(), Vertical()}; }
+    /// True when the direction is the finger's motion over the last frame, not its place.
+    virtual bool FollowsMotion() const { return false; }
     float Horizontal() const;
     float Vertical() const;
 

@@ -85,6 +85,21 @@ TEST_F(TutorialPlaythroughTest, ReportsEveryStepInOrderAndLeavesNothingBehind) {
 }
 
 // A pointer that filled the view would hide the very thing that the player is walking up to.
+TEST_F(TutorialPlaythroughTest, TheSameSwipeEndsTheFirstStepAtEveryFrameStep) {
+    for (const float step : FrameSteps) {
+        SCOPED_TRACE(step);
+        session.ReplaceSave("{}");
+        AwaitHub();
+        SetFrameStep(step);
+        Play("drag MoveStick 0 0.1 \n drag LookStick -0.02 0 0.6 \n wait 0.5");
+        EXPECT_EQ(Step(), Movement) << "a finger that drifts has not looked around";
+
+        Play("drag LookStick -0.1 0 0.6");
+        EXPECT_TRUE(session.RunUntil([] { return Step() > Movement; }, 1));
+        SetFrameStep(1 / 60.0f);
+    }
+}
+
 TEST_F(TutorialPlaythroughTest, NoPointerOverAGoalTakesMuchOfTheView) {
     float largest = 0;
     const Subscription watching = session.FrameEnded.Subscribe([&] {
