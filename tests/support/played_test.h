@@ -1,10 +1,10 @@
 // The fixture of tests that play the whole game, with scripts, in a small level of their own.
 #pragma once
 
-#include <array>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "core/static_data/spawner_data.h"
 #include "engine/scene/content.h"

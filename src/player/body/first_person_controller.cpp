@@ -122,8 +122,7 @@ void FirstPersonController::Move() {
     }
 
     // A body that is still rising has just jumped, even where the probe still finds the ground.
-    const bool isOnGround =
-        (_capsuleMover->IsGrounded() || _lateIsGrounded) && verticalSpeed <= 0;
+    const bool isOnGround = (_capsuleMover->IsGrounded() || _lateIsGrounded) && verticalSpeed <= 0;
     if (isOnGround) {
         verticalSpeed = _jump && mayMove ? _jumpSpeed : 0;
     }
