@@ -11,8 +11,6 @@ namespace nightlark {
 class LaserAlarmTrap final : public JammableTrap {
 public:
     void Describe(Fields& fields) override;
-    /// How far along its forward axis it detects, in metres.
-    float MaxDistance() const { return _maxDistance; }
 
     std::string GetInteractionLabel(const SpecialItemStaticData* /*item*/) const override {
         return "Disable laser";

@@ -12,7 +12,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
-#include "security/traps/laser_alarm_trap.h"
 #include "security/traps/trap.h"
 #include "security/traps/trap_base.h"
 
@@ -41,21 +40,8 @@ void AddWalk(Vec3 from, Vec3 to, std::vector<Vec3>& places) {
     }
 }
 
-/// Whether a hero standing here is inside one of the trap's volumes or across its beam.
+/// Whether a hero standing here is inside one of the trap's volumes.
 bool Notices(const Object& trap, Vec3 feet) {
-    if (const auto* laser = trap.Find<LaserAlarmTrap>()) {
-        const Object& head = laser->Owner();
-        const Ray beam{head.Position(), head.Forward()};
-        const std::optional<RayHit> end =
-            Physics::CastRay(beam, laser->MaxDistance(), LayerMask().With(Layer::Named("Default")),
-                             Triggers::Ignore);
-        const float length = end ? end->distance : laser->MaxDistance();
-        const float along = std::clamp(glm::dot(feet - beam.origin, beam.direction), 0.0f, length);
-        const Vec3 nearest = beam.At(along);
-        const bool isAtHeight = nearest.y >= feet.y && nearest.y <= feet.y + HeroHeight;
-        return isAtHeight &&
-               glm::length(Vec2(nearest.x - feet.x, nearest.z - feet.z)) <= HeroRadius;
-    }
     std::array<Collider*, 128> found{};
     for (const float height : {HeroRadius, HeroHeight / 2, HeroHeight - HeroRadius}) {
         const std::size_t count = Physics::OverlapSphere(feet + WorldUp * height, HeroRadius, found,
