@@ -204,9 +204,11 @@ Door* Pilot::Steer(const Guide& guide, const std::string& goalName) {
 
         const Vec3 heading = Normalized(Flattened(detour.value_or(*corner) - feet));
         const Vec2 push(glm::dot(heading, player->Right()), glm::dot(heading, player->Forward()));
-        _session.RunFrame();
+        // Before the frame, which would otherwise walk on the push of the frame before: one long
+        // frame of that carries the hero well off his way.
         thumb.MoveTo(thumb.Start() + push * _session.Device().screenSize.y * 0.25f);
         gaze.TurnTowards(heading);
+        _session.RunFrame();
     }
     if (!player) {
         throw Failure("expected to reach \"{}\", but the level ended on the way", goalName);
