@@ -112,6 +112,16 @@ TEST_F(LevelProofsTest, KeepsTheStartOutOfEveryGuardsSightAndBeyondALostChase) {
                 ElementsAre(HasSubstr("a guard sees the start from")));
 }
 
+TEST_F(LevelProofsTest, WantsALasersVolumeToCoverItsBeamFromItsHeadToTheWall) {
+    const auto faultsWithWallAt = [&](const std::string& z) {
+        return FaultsOf(std::string(Boundary) + Block("[0, 1, " + z + "]", "[2, 2, 0.2]") +
+                        "{name: Beam, template: Traps/Laser, position: [0, 1, -3]},");
+    };
+    EXPECT_THAT(faultsWithWallAt("-0.9"), IsEmpty());
+    EXPECT_THAT(faultsWithWallAt("1"), ElementsAre(Blames("Beam", "leaves the beam out")));
+    EXPECT_THAT(faultsWithWallAt("-2"), ElementsAre(Blames("Beam", "reaches through the wall")));
+}
+
 /// Checks a copy of the shipped content, with some files spoilt.
 class RecordChecksTest : public testing::Test {
 protected:

@@ -12,10 +12,13 @@
 #include "core/static_data/static_data_service.h"
 #include "driver/search.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "gameplay/chests/loot_chest.h"
 #include "gameplay/items/pickable_item.h"
 #include "security/guards/enemy_ai.h"
+#include "security/traps/laser_alarm_trap.h"
 
 namespace nightlark::playtest {
 namespace {
@@ -58,6 +61,41 @@ void ProvePatrol(const EnemySpawnMarker& guard, Faults& faults) {
     }
 }
 
+/// A laser notices what crosses its volume, which content stretches from lens to lens by hand: it
+/// must cover the beam, from its head to the wall that the beam meets, and reach no further.
+void ProveLasers(Faults& faults) {
+    constexpr float Margin = 0.25f;  // metres at each end that the volume may leave out or overrun
+    const LayerMask walls = LayerMask().With(Layer::Named("Default"));
+    for (const LaserAlarmTrap* laser : FindAllInScene<LaserAlarmTrap>()) {
+        const Object& head = laser->Owner();
+        const Ray beam{head.Position(), head.Forward()};
+        const std::optional<RayHit> wall = Physics::CastRay(beam, 30, walls, Triggers::Ignore);
+        if (!wall) {
+            faults.Add(head, "the beam meets no wall");
+            continue;
+        }
+        const auto covers = [&](float along) {
+            std::array<Collider*, 16> found{};
+            const std::size_t count = Physics::OverlapSphere(beam.At(along), 0.01f, found,
+                                                             LayerMask::All(), Triggers::Hit);
+            return std::any_of(found.begin(), found.begin() + count, [&](const Collider* other) {
+                return other->IsTrigger() && &other->Owner() == &head;
+            });
+        };
+        for (float along = Margin; along < wall->distance - Margin; along += 0.1f) {
+            if (!covers(along)) {
+                faults.Add(
+                    head,
+                    fmt::format("its volume leaves the beam out {:.1f} m from its head", along));
+                break;
+            }
+        }
+        if (covers(wall->distance + Margin)) {
+            faults.Add(head, "its volume reaches through the wall that ends its beam");
+        }
+    }
+}
+
 }  // namespace
 
 void ProveOpenLevel(const LevelStaticData& level, Faults& faults) {
@@ -77,6 +115,7 @@ void ProveOpenLevel(const LevelStaticData& level, Faults& faults) {
     }
 
     ProveFlights(hero, faults);
+    ProveLasers(faults);
     ProveOnFoot<PlayerInitialPoint>(territory, faults);
     ProveOnFoot<FinalTrigger>(territory, faults);
     ProveOnFoot<EnemySpawnMarker>(territory, faults);
