@@ -1,5 +1,6 @@
 #include "ui/kit/mobile_button.h"
 
+#include "engine/canvas/text.h"
 #include "engine/canvas/ui_tweens.h"
 #include "engine/scene/world.h"
 
@@ -44,8 +45,14 @@ bool MobileButton::Initialize() {
         _overlay->SetSprite(_baseImage->Sprite());
         _overlay->SetKeepsAspect(_baseImage->KeepsAspect());
     }
-    // Over the face but under the label and icon, which would lose their contrast beneath it.
-    _overlay->Owner().MoveToFirstSibling();
+    // Over the face and its pictures, which dim with it, and under its words, which would lose
+    // their contrast beneath it on a disabled button.
+    _overlay->Owner().MoveToLastSibling();
+    for (Object* child : std::vector(Owner().Children())) {
+        if (child->Find<Text>()) {
+            child->MoveToLastSibling();
+        }
+    }
     _overlay->SetCatchesTouches(false);
     _overlay->SetPixelsPerUnitMultiplier(_overlayPixelsPerUnitMultiplier);
     _overlay->SetColor(Clear);

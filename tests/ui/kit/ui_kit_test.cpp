@@ -130,6 +130,44 @@ TEST_F(UiKitTest, ADisabledButtonLooksOffButItsLabelStaysLegible) {
     }
 }
 
+/// The brightest of the pixels in an area, from 0 to 1.
+float Brightest(const Bitmap& picture, Rect area) {
+    float brightest = 0;
+    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.Max().y); ++y) {
+        for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.Max().x); ++x) {
+            const std::uint8_t* pixel =
+                &picture.pixels[((picture.height - 1 - y) * picture.width + x) * 4];
+            brightest = std::max(brightest, (pixel[0] + pixel[1] + pixel[2]) / (3 * 255.0f));
+        }
+    }
+    return brightest;
+}
+
+TEST_F(UiKitTest, AButtonsIconDimsWhileItIsOffAndUnderAFinger) {
+    const char* const buttons[] = {
+        "{template: UI/Kit/CloseButton}",
+        "{template: UI/Kit/RoundButton, overrides: {Icon: {components: {Image: {sprite: back_hand}}}},"
+        " children: [{components: {UiRect: {at: [0, -30], size: [64, 20]}, Text: {text: GO}}}]}",
+    };
+    for (const char* yaml : buttons) {
+        Object& button = *BuildCanvas(fmt::format("  - {}", yaml)).Children().front();
+        const Rect icon = ScreenRectOf(*button.FindChild("Icon"));
+        const float idle = Brightest(Screenshot(), icon);
+
+        Press(icon.Center());
+        Run(0.5s);
+        EXPECT_LT(Brightest(Screenshot(), icon), idle * 0.9f) << yaml;
+        Release(icon.Center());
+        Run(1s);
+        EXPECT_FLOAT_EQ(Brightest(Screenshot(), icon), idle) << yaml;
+
+        button.Require<MobileButton>().SetInteractable(false);
+        Run(0.5s);
+        EXPECT_LT(Brightest(Screenshot(), icon), idle * 0.7f) << yaml;
+        Destroy(*button.Parent());
+    }
+}
+
 TEST_F(UiKitTest, AButtonWithoutAnImageSaysSo) {
     Build("components: {MobileButton: {}}");
     EXPECT_THAT(TakeErrors(), testing::Contains("MobileButton requires Image component."));
