@@ -4,6 +4,8 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_area.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "support/ui_test.h"
 #include "ui/kit/ui_group_extensions.h"
 #include "ui/tutorial/highlight/tutorial_step_highlight_target.h"
@@ -151,6 +153,67 @@ TEST_F(TutorialViewTest, TheOverlayLetsTouchesThroughOnlyAroundAnAvailableMarker
     canvas.FindInChildren<TutorialStepHighlightTarget>()->DisableHighlight();
     RunFrames();
     EXPECT_FALSE(isBlocked(900, 600));
+}
+
+class GuideTrailTest : public TutorialViewTest {
+protected:
+    /// A hint on the floor at the origin, whose pointer hangs at `bob` over the thing it shows.
+    Object& BuildHint(Vec3 bob, float pointerScale = 1) {
+        return *Build(fmt::format(
+                          "template: Tutorial/Hint\ncomponents: {{TutorialWorldHint: {{targetStep: "
+                          "Movement}}}}\noverrides: {{View/Bob: {{position: [{}, {}, {}]}}, "
+                          "View/Bob/Pointer: {{scale: {}}}}}",
+                          bob.x, bob.y, bob.z, pointerScale))
+                    .FindChild("View");
+    }
+
+    Camera& Eye() { return Build("components: {Camera: {}}").Require<Camera>(); }
+
+    static void Look(Camera& eye, Vec3 from, Vec3 at) {
+        eye.Owner().SetPosition(from);
+        eye.Owner().SetRotation(LookRotation(at - from));
+    }
+};
+
+TEST_F(GuideTrailTest, TheTurnArrowShowsOnlyWhileTheGoalIsOutOfView) {
+    const Object& view = BuildHint({4, 1.3f, 0});
+    const Object& arrow = *view.FindChild("Screen/Turn");
+    Camera& eye = Eye();
+    // Over the thing itself, while the trail's end on the floor is off to the side.
+    Look(eye, {4, 1.6f, -3}, {4, 1.3f, 0});
+    RunFrames(2);
+    EXPECT_FALSE(arrow.IsActive());
+
+    Look(eye, {4, 1.6f, -3}, {4, 1.6f, -6});
+    RunFrames(2);
+    EXPECT_TRUE(arrow.IsActive());
+
+    Look(eye, {4, 1.6f, -3}, {0, 0, 0});
+    RunFrames(2);
+    EXPECT_FALSE(arrow.IsActive());
+}
+
+TEST_F(GuideTrailTest, ThePointerKeepsItsOwnScaleAndShrinksOnlyToFitTheView) {
+    for (const float scale : {0.5f, 2.0f}) {
+        const Object& view = BuildHint({0, 1.3f, 0}, scale);
+        const Object& pointer = *view.FindChild("Bob/Pointer");
+        Camera& eye = Eye();
+        Look(eye, {0, 1.6f, -14}, {0, 1.3f, 0});
+        RunFrames(2);
+        EXPECT_FLOAT_EQ(pointer.LocalScale().x, scale);
+
+        Look(eye, {0, 1.6f, -3}, {0, 1.3f, 0});
+        RunFrames(10);
+        const Bounds bounds = pointer.Require<ModelRenderer>().WorldBounds();
+        const float viewHeight =
+            2 * bounds.DistanceTo(eye.Owner().Position()) * std::tan(glm::radians(30.0f));
+        // The arrow is 0.4 m long at a scale of 1, and takes at most 12 % of the view's height.
+        EXPECT_NEAR(bounds.Size().y / viewHeight, std::min(0.12f, 0.4f * scale / viewHeight),
+                    0.002f)
+            << scale;
+        Destroy(*view.Parent());
+        Destroy(eye.Owner());
+    }
 }
 
 TEST_F(TutorialViewTest, TheFirstLaunchHintStaysAwayOnceCompleted) {

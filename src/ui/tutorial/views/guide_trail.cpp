@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/device/device.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -27,6 +28,13 @@ constexpr float ViewMargin = 0.08f;  // of the screen
 // is gone before the eye reaches it.
 constexpr float PointerShare = 0.12f;
 constexpr float PointerGone = 0.6f;  // metres
+
+/// Whether the eye sees a point, away from the edges of the screen.
+bool IsInView(const Camera& camera, Vec3 point) {
+    const Vec3 seen = camera.WorldToScreenPoint(point);
+    const Vec2 share = Vec2(seen) / CurrentDevice().Screen().size;
+    return seen.z > 0 && share == glm::clamp(share, Vec2(ViewMargin), Vec2(1 - ViewMargin));
+}
 
 /// The place so far along a path, facing the way it leads.
 Pose Along(const std::vector<Vec3>& corners, float distance) {
@@ -63,6 +71,9 @@ void GuideTrail::Describe(Fields& fields) {
 }
 
 void GuideTrail::OnCreate() {
+    if (_pointer) {
+        _pointerScale = _pointer->Owner().LocalScale();
+    }
     for (int index = 0; index < _markCount; ++index) {
         _marks.emplace_back(&Instantiate(*_mark, &Owner()));
     }
@@ -117,8 +128,13 @@ void GuideTrail::AimArrow(const Camera& camera) const {
     const Vec3 ahead = Flattened(camera.Owner().Forward());
     const Vec3 way = Flattened(_nextPlace - camera.Owner().Position());
     const Vec3 corner = camera.ViewportPointToRay({1 - ViewMargin, 0.5f}).direction;
-    const bool isInView = AngleBetween(ahead, way) < AngleBetween(camera.Owner().Forward(), corner);
-    _arrow->Owner().SetActive(!isInView && glm::length(way) > ClearOfFeet);
+    const bool isWayInView =
+        AngleBetween(ahead, way) < AngleBetween(camera.Owner().Forward(), corner);
+    // The trail may bend away from a goal that is already in sight, and then the arrow, well
+    // inside the screen, would cover the very thing it leads to.
+    const bool isGoalInView = IsInView(camera, Owner().Position()) ||
+                              (_pointer && IsInView(camera, _pointer->Owner().Position()));
+    _arrow->Owner().SetActive(!isWayInView && !isGoalInView && glm::length(way) > ClearOfFeet);
 
     const float side = glm::dot(way, camera.Owner().Right()) < 0 ? -1 : 1;
     _arrow->SetAnchoredPosition({side * ArrowReach, 0});
@@ -142,7 +158,7 @@ void GuideTrail::ShrinkPointer(const Camera& camera) {
     const float fitting = std::min(1.0f, PointerShare * viewHeight / _pointerSize);
     const float share = fitting * glm::smoothstep(PointerGone, 2 * PointerGone, distance);
     _pointer->SetEnabled(share > 0.01f);
-    _pointer->Owner().SetLocalScale(Vec3(std::max(share, 0.01f)));
+    _pointer->Owner().SetLocalScale(_pointerScale * std::max(share, 0.01f));
 }
 
 }  // namespace nightlark

@@ -32,7 +32,8 @@ private:
     float _spacing = 0.75f;  // metres
     Ref<UiRect> _arrow;      // points up when it is not turned
     Ref<ModelRenderer> _pointer;
-    float _pointerSize = 0;  // metres, at its full scale; measured when first seen
+    Vec3 _pointerScale{1};   // as the content gives it
+    float _pointerSize = 0;  // metres, at that scale; measured when first seen
     std::vector<Ref<Object>> _marks;
     std::optional<Vec3> _plannedFrom;
     Vec3 _nextPlace;  // where the player should look
