@@ -1,10 +1,14 @@
+#include <map>
+
 #include "core/services/service_locator.h"
 #include "driver/search.h"
+#include "engine/physics/physics_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/world.h"
 #include "gameplay/inventory/player_inventory.h"
 #include "gameplay/items/pickable_item.h"
+#include "player/health/player_health.h"
 #include "script/tutorial_moves.h"
 #include "support/played_test.h"
 #include "ui/tutorial/tutorial_service.h"
@@ -84,7 +88,6 @@ TEST_F(TutorialPlaythroughTest, ReportsEveryStepInOrderAndLeavesNothingBehind) {
         walk 0,0,-2)");
 }
 
-// A pointer that filled the view would hide the very thing that the player is walking up to.
 TEST_F(TutorialPlaythroughTest, TheSameSwipeEndsTheFirstStepAtEveryFrameStep) {
     for (const float step : FrameSteps) {
         SCOPED_TRACE(step);
@@ -100,8 +103,17 @@ TEST_F(TutorialPlaythroughTest, TheSameSwipeEndsTheFirstStepAtEveryFrameStep) {
     }
 }
 
-TEST_F(TutorialPlaythroughTest, NoPointerOverAGoalTakesMuchOfTheView) {
+bool IsFlying(const Object& object) {
+    const auto* body = object.FindInParents<PhysicsBody>();
+    return body && glm::length(body->Velocity()) > 0.05f;
+}
+
+// A pointer that filled the view would hide the very thing that the player is walking up to, and
+// one that touched it would seem to stand on it.
+TEST_F(TutorialPlaythroughTest, EveryPointerOverAGoalStaysSmallAndClearOfIt) {
     float largest = 0;
+    std::map<std::string, float> clearances;  // metres from its tip down to what it points at
+    const Layer hands = Layer::Named("Hands");
     const Subscription watching = session.FrameEnded.Subscribe([&] {
         const Camera* camera = Camera::Main();
         for (const Object* pointer : playtest::ObjectsNamed("Bob/Pointer")) {
@@ -117,11 +129,30 @@ TEST_F(TutorialPlaythroughTest, NoPointerOverAGoalTakesMuchOfTheView) {
                 const float view = 2 * middle.z * std::tan(glm::radians(camera->FieldOfView() / 2));
                 largest = std::max(largest, bounds.Size().y / view);
             }
+            // The arrow points down at its origin. What lies under the tip is what it points at;
+            // a room or a door frame that merely holds the tip reaches far above it, and loot that
+            // flies out of a chest past it has not come to rest yet.
+            const Vec3 tip = pointer->Position();
+            const Object& hint = *pointer->Parent()->Parent()->Parent();
+            float& gap = clearances.try_emplace(hint.Name(), 1.0f).first->second;
+            for (const ModelRenderer* other : FindAllInScene<ModelRenderer>()) {
+                const Object& owner = other->Owner();
+                const Bounds below = other->WorldBounds();
+                const Vec2 footprint = glm::clamp(Vec2(tip.x, tip.z), Vec2(below.min.x, below.min.z),
+                                                  Vec2(below.max.x, below.max.z));
+                if (other->IsEnabled() && !owner.IsUnder(hint) && owner.Layer() != hands &&
+                    !owner.FindInParents<PlayerHealth>() && !IsFlying(owner) &&
+                    glm::distance(footprint, Vec2(tip.x, tip.z)) < 0.1f &&
+                    below.max.y < tip.y + 0.05f) {
+                    gap = std::min(gap, tip.y - below.max.y);
+                }
+            }
         }
     });
     Finish();
     EXPECT_GT(largest, 0.05f);
     EXPECT_LT(largest, 0.15f);
+    EXPECT_THAT(clearances, testing::Each(testing::Pair(testing::_, testing::Ge(0.1f))));
 }
 
 class TutorialRestartTest : public TutorialPlaythroughTest,

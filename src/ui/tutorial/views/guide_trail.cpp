@@ -153,8 +153,13 @@ void GuideTrail::ShrinkPointer(const Camera& camera) {
         const Vec3 size = bounds.Size();
         _pointerSize = std::max({size.x, size.y, size.z});
     }
-    const float distance = bounds.DistanceTo(camera.Owner().Position());
-    const float viewHeight = 2 * distance * std::tan(glm::radians(camera.FieldOfView() / 2));
+    const Vec3 eye = camera.Owner().Position();
+    const float distance = bounds.DistanceTo(eye);
+    // What it takes of the screen goes by how far ahead of the eye it is, which is less than its
+    // distance near the edges of the view.
+    const float depth = std::clamp(glm::dot(bounds.Center() - eye, camera.Owner().Forward()),
+                                   0.1f, std::max(distance, 0.1f));
+    const float viewHeight = 2 * depth * std::tan(glm::radians(camera.FieldOfView() / 2));
     const float fitting = std::min(1.0f, PointerShare * viewHeight / _pointerSize);
     const float share = fitting * glm::smoothstep(PointerGone, 2 * PointerGone, distance);
     _pointer->SetEnabled(share > 0.01f);
