@@ -214,19 +214,77 @@ TEST_F(DrawingTest, AnOutlineShowsOnlyWhereItsObjectIsSeen) {
         Vec3 position;
         float scale;
         Object* parent;
+        // The rim runs around what shows of the box, over the edge of the world, but never over
+        // the hands.
+        bool isRimBesideWhatShows;
     };
-    for (const auto& [name, position, scale, parent] :
-         {Cover{"nearer", {-0.6f, 0, 2.5f}, 1, nullptr},
-          Cover{"held behind it", {-1.4f, 0, 7}, 2, &hands}}) {
+    for (const auto& [name, position, scale, parent, isRimBesideWhatShows] :
+         {Cover{"nearer", {-0.6f, 0, 2.5f}, 1, nullptr, true},
+          Cover{"held behind it", {-1.4f, 0, 7}, 2, &hands, false}}) {
         Object& cover = Build("components: {ModelRenderer: {model: Blue}}");
         cover.SetParent(parent);
         cover.SetPosition(position);
         cover.SetLocalScale(Vec3(scale));
         EXPECT_EQ(Seen({-0.53f, 0, 3}), blue) << name;
         EXPECT_EQ(Seen({-0.3f, 0, 3}), blue) << name;
+        // Where the far end of the cover's right side is seen, in the plane of the box's face.
+        const float edge = (position.x + scale / 2) * 3 / (position.z + scale / 2);
+        EXPECT_EQ(Seen({edge - 0.04f, 0, 3}).g > 200, isRimBesideWhatShows) << name;
         EXPECT_EQ(Seen({0.53f, 0, 3}), glm::ivec3(0, 255, 0)) << name;
         EXPECT_GT(Seen({0.3f, 0, 3}).r, 200) << name;
         Destroy(cover);
+    }
+}
+
+/// How many pixels of an outline's green lie in a row from a point on the screen, in a direction.
+int RimRun(const Bitmap& picture, glm::ivec2 fromTopLeft, glm::ivec2 step) {
+    const auto isRim = [&](glm::ivec2 at) {
+        const glm::ivec4 pixel = PixelOf(picture, at);
+        return pixel.g > 200 && pixel.r < 100 && pixel.b < 100;
+    };
+    // Out of the object first.
+    glm::ivec2 at = fromTopLeft;
+    while (!isRim(at) && PixelOf(picture, at).r > 150) {
+        at += step;
+    }
+    int run = 0;
+    for (; isRim(at); at += step) {
+        ++run;
+    }
+    return run;
+}
+
+TEST_F(DrawingTest, AnOutlineIsAsWideWhereItsObjectMeetsOtherThingsAsAnywhereElse) {
+    Content::Current().Provide("Grey", "kind: Model\ncolor: \"#606060\"\nparts: [{box: 1, glow: true}]");
+    Build("position: [0, -0.5, 0]\nscale: [30, 1, 60]\ncomponents: {ModelRenderer: {model: Grey}}");
+    // A post that stands a little in front of the box's right side, as a frame does of a door.
+    Object& post = Build("scale: [0.2, 1, 0.1]\ncomponents: {ModelRenderer: {model: Grey}}");
+    Object& thing = Build(R"(
+        components: {Outline: {color: "#00FF00", width: 40, enabled: true}}
+        children: [{components: {ModelRenderer: {model: Red}}}])");
+    Camera& eye = Look({0, 1.6f, 0}, WorldForward);
+    for (const float distance : {2.5f, 5.0f, 10.0f}) {
+        thing.SetPosition({0, 0.5f, distance});
+        post.SetPosition({0.55f, 0.5f, distance - 0.56f});
+        eye.Owner().SetRotation(LookRotation(thing.Position() - eye.Owner().Position()));
+        const Bitmap picture = Screenshot();
+        const auto onScreen = [&](Vec3 point) {
+            const Vec3 seen = eye.WorldToScreenPoint(point);
+            return glm::ivec2(seen.x, device.screenSize.y - seen.y);
+        };
+        // 40 at 720 lines is 10 pixels at 180.
+        const int left = RimRun(picture, onScreen({-0.3f, 0.5f, distance}), {-1, 0});
+        EXPECT_NEAR(left, 10, 1) << distance;
+        EXPECT_NEAR(RimRun(picture, onScreen({-0.3f, 0.2f, distance - 0.5f}), {0, 1}), left, 1)
+            << "under its base at " << distance;
+        for (const float height : {0.3f, 0.5f, 0.7f}) {
+            EXPECT_NEAR(RimRun(picture, onScreen({0.3f, height, distance - 0.5f}), {1, 0}), left, 1)
+                << "along the post at " << distance << " and " << height;
+        }
+        // Nothing of the rim speckles the face, which is drawn twice, each time by another shader.
+        for (const float x : {-0.35f, 0.0f, 0.35f}) {
+            EXPECT_LT(PixelOf(picture, onScreen({x, 0.5f, distance - 0.5f})).g, 100) << distance;
+        }
     }
 }
 

@@ -142,10 +142,12 @@ ScreenCopy::ScreenCopy(glm::ivec2 size) : _size(size), _texture(size, nullptr, S
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
 }
 
-void ScreenCopy::Take() const {
+void ScreenCopy::Take(const Rect& window) const {
+    const glm::ivec2 from = glm::floor(window.min * Vec2(_size));
+    const glm::ivec2 to = glm::ceil(window.Max() * Vec2(_size));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _frame);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, _size.y, _size.x, 0, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, _size.y - from.y, to.x, _size.y - to.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     _texture.Bind();
 }

@@ -92,8 +92,9 @@ public:
     ~ScreenCopy() { glDeleteFramebuffers(1, &_frame); }
 
     glm::ivec2 Size() const { return _size; }
-    /// Leaves the copy bound as a texture.
-    void Take() const;
+    /// Of the part of the screen in `window`, in fractions of it. Leaves the copy bound as a
+    /// texture.
+    void Take(const Rect& window = {Vec2(0), Vec2(1)}) const;
 
 private:
     glm::ivec2 _size;

@@ -1,7 +1,7 @@
 #include "engine/render/internal/model_painter.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "engine/base/hasher.h"
@@ -78,11 +78,79 @@ void main() {
     result = shade;
 })";
 
-/// The share of its distance by which an outline is drawn nearer.
-constexpr float OutlineLift = 0.03f;
+// The rim is every pixel within its width of one where the object shows, so it is as wide under a
+// base that meets the floor, or along an edge that meets a frame, as anywhere else, and it leaves
+// out what stands in front of the object.
+constexpr std::string_view RimFragmentShader = R"(
+uniform sampler2D picture;  // the screen upside down; its alpha is 0 where the object shows
+uniform vec2 screen;
+uniform float reach;
+uniform vec4 color;
+out vec4 result;
+
+// It never discards, so that the stencil and depth tests may run before it: the object's own
+// pixels, what the hands cover, and each face after the first over a pixel cost nothing. Each
+// sample falls between four pixels and is filtered from all of them, so it asks of four at once
+// whether the object shows there.
+void main() {
+    vec2 here = floor(gl_FragCoord.xy);
+    int most = int(reach);
+    result = vec4(0.0);
+    for (int y = -most - 1; y <= most; y += 2) {
+        for (int x = -most - 1; x <= most; x += 2) {
+            vec2 corner = here + vec2(x, y) + 1.0;
+            if (distance(corner, gl_FragCoord.xy) <= reach + 0.5 &&
+                textureLod(picture, vec2(corner.x, screen.y - corner.y) / screen, 0.0).a < 1.0) {
+                result = color;
+                return;
+            }
+        }
+    }
+})";
+
+/// In the depth buffer's smallest steps.
+constexpr float OutlineOffset = 4;
+
+/// How far past the rim the swollen model reaches, which it must cover where it swells least:
+/// beside a face, between two corners that swell apart.
+constexpr float RimCover = 1.5f;
 
 glm::i8vec4 PackDirection(Vec3 direction) {
     return glm::round(Vec4(Normalized(direction), 0) * 127.0f);
+}
+
+/// Where the part of a box in front of the eye is seen, in fractions of the screen, grown by
+/// `margin` pixels.
+Rect WindowOf(const View& view, const Bounds& bounds, float margin) {
+    const Mat4 worldToClip = view.WorldToClip();
+    std::array<Vec4, 8> corners;
+    std::ranges::transform(bounds.Corners(), corners.begin(),
+                           [&](Vec3 corner) { return worldToClip * Vec4(corner, 1); });
+    Vec2 low(1);
+    Vec2 high(0);
+    const auto include = [&](Vec4 clip) {
+        const Vec2 share = (Vec2(clip) / clip.w + 1.0f) / 2.0f;
+        low = glm::min(low, share);
+        high = glm::max(high, share);
+    };
+    for (int from = 0; from < 8; ++from) {
+        if (corners[from].w >= view.nearest) {
+            include(corners[from]);
+        }
+        // Where each of its edges passes the nearest plane.
+        for (const int axis : {1, 2, 4}) {
+            const int to = from | axis;
+            const float a = corners[from].w - view.nearest;
+            const float b = corners[to].w - view.nearest;
+            if (to != from && (a < 0) != (b < 0)) {
+                include(glm::mix(corners[from], corners[to], a / (a - b)));
+            }
+        }
+    }
+    const Vec2 grown = margin / view.size;
+    low = glm::clamp(low - grown, Vec2(0), Vec2(1));
+    high = glm::clamp(high + grown, Vec2(0), Vec2(1));
+    return RectBetween(low, glm::max(low, high));
 }
 
 }  // namespace
@@ -123,7 +191,9 @@ ModelPainter::Upload::Upload(const Mesh& mesh)
 }
 
 ModelPainter::ModelPainter()
-    : _lit(LitVertexShader, FragmentShader), _swollen(SwollenVertexShader, FragmentShader) {}
+    : _lit(LitVertexShader, FragmentShader),
+      _swollen(SwollenVertexShader, FragmentShader),
+      _rim(SwollenVertexShader, RimFragmentShader) {}
 
 void ModelPainter::Draw(const View& view, std::span<const LitModel> models, Faces faces) {
     _lit.Use();
@@ -151,36 +221,78 @@ void ModelPainter::Draw(const View& view, std::span<const LitModel> models, Face
     glFrontFace(GL_CW);
 }
 
-void ModelPainter::DrawOutline(const View& view, const Outline& outline) {
+void ModelPainter::DrawOutline(const View& view, const Outline& outline, float rimDepth) {
     const auto renderers = outline.Owner().FindAllInChildren<ModelRenderer>();
-    // Drawn a little nearer, which changes nothing on the screen but its depth, so that it wins
-    // over its own faces and over what merely touches its edge, and loses to what stands in front.
-    const Vec3 eye = view.eye.position;
-    const Mat4 worldToClip = view.WorldToClip() * glm::translate(Mat4(), eye) *
-                             glm::scale(Mat4(), Vec3(1 - OutlineLift)) *
-                             glm::translate(Mat4(), -eye);
-    const auto draw = [&](float width, float alpha) {
-        gl::Set(_swollen.Uniform("width"), width);
-        gl::Set(_swollen.Uniform("color"), Rgba(outline.Color().WithAlpha(alpha)));
-        for (const ModelRenderer* renderer : renderers) {
-            if (renderer->IsEnabled()) {
-                gl::Set(_swollen.Uniform("localToClip"),
-                        worldToClip * renderer->Owner().LocalToWorld());
-                // Something that is only a pane of glass is outlined by that.
-                const Upload& upload = Bind(renderer->Mesh());
-                gl::DrawTriangles(0,
-                                  upload.opaqueCount > 0 ? upload.opaqueCount : upload.indexCount);
-            }
+    const float reach = outline.Width() * view.size.y / 720;
+    Bounds bounds;
+    for (const ModelRenderer* renderer : renderers) {
+        const Bounds own = renderer->WorldBounds();
+        if (renderer->IsEnabled() && !own.IsEmpty()) {
+            bounds.Include(own.min);
+            bounds.Include(own.max);
         }
-    };
+    }
+    if (bounds.IsEmpty()) {
+        return;
+    }
+    // The rim looks as far around each of its pixels as it is wide, and the copy of the screen
+    // reaches that much further.
+    const Rect rimWindow = WindowOf(view, bounds, reach + 1);
+    const Rect markWindow = WindowOf(view, bounds, 2 * reach + 3);
+
+    // The first pass tints what shows of the object, marks it with a 0 in the screen's fourth
+    // channel, which the world leaves at 1, and keeps the rim off it through the stencil buffer.
+    // The offset lets it win over the object's own faces, which were drawn by another shader and
+    // so come out at a slightly other depth.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ZERO);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -OutlineOffset);
     _swollen.Use();
-    gl::Set(_swollen.Uniform("screen"), view.size);
-    // The first pass tints what shows of the object and marks those pixels in the stencil buffer,
-    // which leaves only the rim to the second.
-    draw(0, 0.08f);
+    gl::Set(_swollen.Uniform("color"), Rgba(outline.Color().WithAlpha(0.08f)));
+    DrawSwollen(_swollen, view, renderers, 0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    if (!_screen || _screen->Size() != glm::ivec2(view.size)) {
+        _screen.emplace(view.size);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    _screen->Take(markWindow);
+    gl::Scissor(rimWindow, view.size);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    GLfloat depths[2];
+    glGetFloatv(GL_DEPTH_RANGE, depths);
+    glDepthRangef(rimDepth, rimDepth);
+    _rim.Use();
+    gl::Set(_rim.Uniform("screen"), view.size);
+    gl::Set(_rim.Uniform("reach"), reach);
+    gl::Set(_rim.Uniform("color"), Rgba(outline.Color()));
     glDisable(GL_CULL_FACE);
-    draw(outline.Width() * view.size.y / 720, outline.Color().a);
+    DrawSwollen(_rim, view, renderers, reach * RimCover + 1);
     glEnable(GL_CULL_FACE);
+    glDepthRangef(depths[0], depths[1]);
+
+    // A window may be composited by that channel.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void ModelPainter::DrawSwollen(const gl::Program& program, const View& view,
+                               std::span<ModelRenderer* const> renderers, float width) {
+    gl::Set(program.Uniform("screen"), view.size);
+    gl::Set(program.Uniform("width"), width);
+    for (const ModelRenderer* renderer : renderers) {
+        if (renderer->IsEnabled()) {
+            gl::Set(program.Uniform("localToClip"),
+                    view.WorldToClip() * renderer->Owner().LocalToWorld());
+            // Something that is only a pane of glass is outlined by that.
+            const Upload& upload = Bind(renderer->Mesh());
+            gl::DrawTriangles(0, upload.opaqueCount > 0 ? upload.opaqueCount : upload.indexCount);
+        }
+    }
 }
 
 const ModelPainter::Upload& ModelPainter::Bind(const Mesh& mesh) {

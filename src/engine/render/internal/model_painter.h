@@ -1,6 +1,7 @@
 // Draws what is not baked: things that move, everything transparent, and outlines.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -24,9 +25,10 @@ public:
     ModelPainter();
 
     void Draw(const View& view, std::span<const LitModel> models, Faces faces);
-    /// The caller has set the world's depth range, and a stencil test that lets each pixel be
-    /// drawn once.
-    void DrawOutline(const View& view, const Outline& outline);
+    /// The caller has set the world's depth range, blending by alpha, and a stencil test that
+    /// lets each pixel be drawn once. The rim is drawn at `rimDepth`, so that only what is nearer
+    /// than that hides it.
+    void DrawOutline(const View& view, const Outline& outline, float rimDepth);
 
 private:
     /// The opaque faces come first.
@@ -39,9 +41,14 @@ private:
     };
 
     const Upload& Bind(const Mesh& mesh);
+    /// Each vertex moved `width` pixels outward on the screen.
+    void DrawSwollen(const gl::Program& program, const View& view,
+                     std::span<ModelRenderer* const> renderers, float width);
 
     gl::Program _lit;
     gl::Program _swollen;
+    gl::Program _rim;
+    std::optional<gl::ScreenCopy> _screen;  // for the rims, which look around each pixel
     std::unordered_map<std::uint64_t, Upload> _uploads;  // by fingerprint
 };
 

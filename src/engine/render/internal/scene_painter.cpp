@@ -135,8 +135,9 @@ void ScenePainter::SmoothEdges(const View& view, const Visible& visible) {
     glFlush();
 }
 
-// Outlines are tested against the world like the world itself, so they hide behind whatever stands
-// nearer, and behind the hands.
+// An outline shows around what is seen of its object, which is tested against the world like the
+// world itself, so whatever stands nearer hides it. The rim stands in front of the world and behind
+// the hands.
 void ScenePainter::DrawOutlines(const View& view, const Scenery& scenery) {
     BlendByAlpha();
     glEnable(GL_CULL_FACE);
@@ -146,7 +147,7 @@ void ScenePainter::DrawOutlines(const View& view, const Scenery& scenery) {
     glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     for (const Outline* outline : scenery.outlines) {
-        _models.DrawOutline(view, *outline);
+        _models.DrawOutline(view, *outline, HandsDepths.y);
     }
     glDisable(GL_STENCIL_TEST);
 }
