@@ -255,7 +255,8 @@ int RimRun(const Bitmap& picture, glm::ivec2 fromTopLeft, glm::ivec2 step) {
 }
 
 TEST_F(DrawingTest, AnOutlineIsAsWideWhereItsObjectMeetsOtherThingsAsAnywhereElse) {
-    Content::Current().Provide("Grey", "kind: Model\ncolor: \"#606060\"\nparts: [{box: 1, glow: true}]");
+    Content::Current().Provide("Grey",
+                               "kind: Model\ncolor: \"#606060\"\nparts: [{box: 1, glow: true}]");
     Build("position: [0, -0.5, 0]\nscale: [30, 1, 60]\ncomponents: {ModelRenderer: {model: Grey}}");
     // A post that stands a little in front of the box's right side, as a frame does of a door.
     Object& post = Build("scale: [0.2, 1, 0.1]\ncomponents: {ModelRenderer: {model: Grey}}");

@@ -146,7 +146,8 @@ float Brightest(const Bitmap& picture, Rect area) {
 TEST_F(UiKitTest, AButtonsIconDimsWhileItIsOffAndUnderAFinger) {
     const char* const buttons[] = {
         "{template: UI/Kit/CloseButton}",
-        "{template: UI/Kit/RoundButton, overrides: {Icon: {components: {Image: {sprite: back_hand}}}},"
+        "{template: UI/Kit/RoundButton, overrides: {Icon: {components: {Image: {sprite: "
+        "back_hand}}}},"
         " children: [{components: {UiRect: {at: [0, -30], size: [64, 20]}, Text: {text: GO}}}]}",
     };
     for (const char* yaml : buttons) {

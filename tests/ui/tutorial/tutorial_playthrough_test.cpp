@@ -138,8 +138,9 @@ TEST_F(TutorialPlaythroughTest, EveryPointerOverAGoalStaysSmallAndClearOfIt) {
             for (const ModelRenderer* other : FindAllInScene<ModelRenderer>()) {
                 const Object& owner = other->Owner();
                 const Bounds below = other->WorldBounds();
-                const Vec2 footprint = glm::clamp(Vec2(tip.x, tip.z), Vec2(below.min.x, below.min.z),
-                                                  Vec2(below.max.x, below.max.z));
+                const Vec2 footprint =
+                    glm::clamp(Vec2(tip.x, tip.z), Vec2(below.min.x, below.min.z),
+                               Vec2(below.max.x, below.max.z));
                 if (other->IsEnabled() && !owner.IsUnder(hint) && owner.Layer() != hands &&
                     !owner.FindInParents<PlayerHealth>() && !IsFlying(owner) &&
                     glm::distance(footprint, Vec2(tip.x, tip.z)) < 0.1f &&

@@ -157,8 +157,8 @@ void GuideTrail::ShrinkPointer(const Camera& camera) {
     const float distance = bounds.DistanceTo(eye);
     // What it takes of the screen goes by how far ahead of the eye it is, which is less than its
     // distance near the edges of the view.
-    const float depth = std::clamp(glm::dot(bounds.Center() - eye, camera.Owner().Forward()),
-                                   0.1f, std::max(distance, 0.1f));
+    const float depth = std::clamp(glm::dot(bounds.Center() - eye, camera.Owner().Forward()), 0.1f,
+                                   std::max(distance, 0.1f));
     const float viewHeight = 2 * depth * std::tan(glm::radians(camera.FieldOfView() / 2));
     const float fitting = std::min(1.0f, PointerShare * viewHeight / _pointerSize);
     const float share = fitting * glm::smoothstep(PointerGone, 2 * PointerGone, distance);
