@@ -79,7 +79,7 @@ float Walk(Object& hero, CapsuleMover& mover, Vec3 feet, Vec3 way) {
 std::optional<float> Meet(const Ray& ray, float length, const std::vector<Vec3>& triangles) {
     std::optional<float> nearest;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const Vec3 a = triangles[i];
+        const Vec3& a = triangles[i];
         const Vec3 ab = triangles[i + 1] - a;
         const Vec3 ac = triangles[i + 2] - a;
         const Vec3 p = glm::cross(ray.direction, ac);
