@@ -186,9 +186,11 @@ TEST_F(CarryingTest, AStoredItemComesBackWhereItLayUnlessItLiesInAnother) {
 TEST_F(CarryingTest, ThirtyStoredTelevisionsComeBackInTheVanAndAreSoldTogether) {
     constexpr int Count = 30;
     std::string records;
+    // Turned each its own way, as hauls dropped in by hand are.
     for (int i = 0; i < Count; ++i) {
-        records += fmt::format(R"({}{{"Id": "tv{}", "ItemStaticDataId": "television"}})",
-                               i == 0 ? "" : ", ", i);
+        records += fmt::format(
+            R"({}{{"Id": "tv{}", "ItemStaticDataId": "television", "Rotation": {{"Y": {}}}}})",
+            i == 0 ? "" : ", ", i, i * 7.3f);
     }
     const auto load = [&] {
         Play(fmt::format("await count PickableItem {}", Count));

@@ -128,6 +128,9 @@ void VanLootZone::Stow(PickableItem& item, Room& room) const {
     if (!collider || IsFree(*collider)) {
         return;
     }
+    // Squared to the van, an item's box is no larger than it is, things of a kind are alike, and
+    // one stands level on another.
+    item.Owner().SetRotation(Owner().Rotation());
     const Bounds space = BoundsIn(Owner(), Require<Collider>());
     const Vec3 start = Owner().ToLocal(item.Owner().Position());
     const Bounds bounds = BoundsIn(Owner(), *collider);
