@@ -12,7 +12,7 @@ public:
     float MoveThreshold() const { return _moveThreshold; }
     void SetMoveThreshold(float radii) { _moveThreshold = std::abs(radii); }
     void SetMode(JoystickType type);
-    bool FollowsMotion() const override { return true; }
+    bool FollowsMotion() const override { return _joystickType == JoystickType::Swipe; }
 
     void Describe(Fields& fields) override;
 
