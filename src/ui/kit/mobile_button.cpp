@@ -1,5 +1,7 @@
 #include "ui/kit/mobile_button.h"
 
+#include <algorithm>
+
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_tweens.h"
 #include "engine/scene/world.h"
@@ -45,14 +47,17 @@ bool MobileButton::Initialize() {
         _overlay->SetSprite(_baseImage->Sprite());
         _overlay->SetKeepsAspect(_baseImage->KeepsAspect());
     }
-    // Over the face and its pictures, which dim with it, and under its words, which would lose
-    // their contrast beneath it on a disabled button.
+    // Over the face and its pictures, which dim with it, and under its words and what is drawn
+    // after them, which would lose their contrast beneath it on a disabled button. What lies
+    // over what keeps the order it was given.
+    std::vector<Object*> children;
+    std::ranges::copy_if(Owner().Children(), std::back_inserter(children),
+                         [&](const Object* child) { return child != &_overlay->Owner(); });
+    const auto words = std::ranges::find_if(children, [](const Object* child) {
+        return child->FindInChildren<Text>(Inactive::Include) != nullptr;
+    });
     _overlay->Owner().MoveToLastSibling();
-    for (Object* child : std::vector(Owner().Children())) {
-        if (child->Find<Text>()) {
-            child->MoveToLastSibling();
-        }
-    }
+    std::for_each(words, children.end(), [](Object* child) { child->MoveToLastSibling(); });
     _overlay->SetCatchesTouches(false);
     _overlay->SetPixelsPerUnitMultiplier(_overlayPixelsPerUnitMultiplier);
     _overlay->SetColor(Clear);

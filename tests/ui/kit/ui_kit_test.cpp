@@ -169,6 +169,23 @@ TEST_F(UiKitTest, AButtonsIconDimsWhileItIsOffAndUnderAFinger) {
     }
 }
 
+// A locked level's card: its cover hides the name drawn before it, and the reason it gives is not
+// dimmed with the card.
+TEST_F(UiKitTest, WhatLiesOverTheWordsOfAButtonStaysOverThemWhenItIsOff) {
+    Object& card = *BuildCanvas(R"(  - {template: UI/LevelButton, overrides: {
+            Name: {components: {Text: {text: Manor}}},
+            Locked: {active: true}, Locked/Cause: {components: {Text: {text: Finish a task}}}}})")
+                        .Children()
+                        .front();
+    card.Require<MobileButton>().SetInteractable(false);
+    Run(0.5s);
+    const Bitmap picture = Screenshot();
+    // The name's first letters, left of the reason, which runs across the middle.
+    const Rect name = ScreenRectOf(*card.FindChild("Name"));
+    EXPECT_LT(Brightest(picture, {name.min, {name.size.x / 6, name.size.y}}), 0.5f);
+    EXPECT_GT(Brightest(picture, ScreenRectOf(*card.FindChild("Locked/Cause"))), 0.85f);
+}
+
 TEST_F(UiKitTest, AButtonWithoutAnImageSaysSo) {
     Build("components: {MobileButton: {}}");
     EXPECT_THAT(TakeErrors(), testing::Contains("MobileButton requires Image component."));
