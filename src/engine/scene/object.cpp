@@ -64,14 +64,6 @@ bool Object::IsUnder(const Object& ancestor) const {
     return this == &ancestor || (_parent && _parent->IsUnder(ancestor));
 }
 
-void Object::MoveToFirstSibling() {
-    if (_parent && _parent->_children.front() != this) {
-        std::erase(_parent->_children, this);
-        _parent->_children.insert(_parent->_children.begin(), this);
-        MarkPoseStale();
-    }
-}
-
 void Object::MoveToLastSibling() {
     if (_parent && _parent->_children.back() != this) {
         Link(_parent);

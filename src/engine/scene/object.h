@@ -52,8 +52,7 @@ public:
     Object* FindChild(std::string_view path) const;
     /// True for the object itself as well.
     bool IsUnder(const Object& ancestor) const;
-    /// The first of its siblings is drawn below them, and the last above.
-    void MoveToFirstSibling();
+    /// The last of its siblings is drawn above them.
     void MoveToLastSibling();
 
     // Pose.

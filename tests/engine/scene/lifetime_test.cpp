@@ -117,16 +117,10 @@ TEST_F(LifetimeTest, MovingAmongItsSiblingsReordersThemAndRenewsItsPose) {
         }
         return order;
     };
-    const std::pair<void (Object::*)(), const char*> moves[] = {
-        {&Object::MoveToFirstSibling, "bac"},
-        {&Object::MoveToLastSibling, "acb"},
-    };
-    for (const auto& [move, order] : moves) {
-        const std::uint32_t pose = moved.PoseVersion();
-        (moved.*move)();
-        EXPECT_EQ(names(), order);
-        EXPECT_NE(moved.PoseVersion(), pose) << order;
-    }
+    const std::uint32_t pose = moved.PoseVersion();
+    moved.MoveToLastSibling();
+    EXPECT_EQ(names(), "acb");
+    EXPECT_NE(moved.PoseVersion(), pose);
 }
 
 TEST_F(LifetimeTest, AListenerMayDestroyItsOwnerAndThenHearsNoMore) {
