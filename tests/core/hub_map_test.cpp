@@ -7,7 +7,8 @@ class HubMapTest : public TheftTest {
 protected:
     /// Steps onto the rug in front of the board, from a side, and back off.
     void StepOnTheRugFrom(const std::string& side) {
-        Play("teleport " + side + "\nwalk 2.3,0,6.9 1.3\nawait text \"Pick tonight's job\" within 2");
+        Play("teleport " + side +
+             "\nwalk 2.3,0,6.9 1.3\nawait text \"Pick tonight's job\" within 2");
         Play("tap Close\nawait no text \"Pick tonight's job\" within 5\nwalk " + side);
     }
 };
