@@ -191,6 +191,12 @@ TEST_F(GuideTrailTest, TheTurnArrowShowsOnlyWhileTheGoalIsOutOfView) {
     Look(eye, {4, 1.6f, -3}, {0, 0, 0});
     RunFrames(2);
     EXPECT_FALSE(arrow.IsActive());
+
+    // A wall hides the thing and the trail's end, which is then out of view though ahead.
+    Build("static: true\ncomponents: {BoxCollider: {center: [2, 1.5, -1.5], size: [10, 3, 0.2]}}");
+    Look(eye, {4, 1.6f, -3}, {4, 1.3f, 0});
+    RunFrames(2);
+    EXPECT_TRUE(arrow.IsActive());
 }
 
 TEST_F(GuideTrailTest, ThePointerKeepsItsOwnScaleAndShrinksOnlyToFitTheView) {

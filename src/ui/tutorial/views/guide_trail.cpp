@@ -19,6 +19,7 @@ constexpr float ReplanDistance = 0.25f;
 constexpr float LookAhead = 2.5f;
 constexpr float ClearOfFeet = 0.9f;
 constexpr float Hover = 0.04f;
+constexpr float SeenAbove = 0.2f;  // over the hint's floor point, which the floor would hide
 const Vec3 MeshReach{1.5f, 1.2f, 1.5f};
 
 constexpr float ArrowReach = 290;    // interface units to the side of the cursor
@@ -29,11 +30,14 @@ constexpr float ViewMargin = 0.08f;  // of the screen
 constexpr float PointerShare = 0.12f;
 constexpr float PointerGone = 0.6f;  // metres
 
-/// Whether the eye sees a point, away from the edges of the screen.
+/// Whether the eye sees a point, away from the edges of the screen and with no wall or closed door
+/// in between.
 bool IsInView(const Camera& camera, Vec3 point) {
     const Vec3 seen = camera.WorldToScreenPoint(point);
     const Vec2 share = Vec2(seen) / CurrentDevice().Screen().size;
-    return seen.z > 0 && share == glm::clamp(share, Vec2(ViewMargin), Vec2(1 - ViewMargin));
+    const LayerMask walls = LayerMask().With(Layer::Named("Default")).With(Layer::Named("Door"));
+    return seen.z > 0 && share == glm::clamp(share, Vec2(ViewMargin), Vec2(1 - ViewMargin)) &&
+           !Physics::IsLineBlocked(camera.Owner().Position(), point, walls);
 }
 
 /// The place so far along a path, facing the way it leads.
@@ -132,7 +136,7 @@ void GuideTrail::AimArrow(const Camera& camera) const {
         AngleBetween(ahead, way) < AngleBetween(camera.Owner().Forward(), corner);
     // The trail may bend away from a goal that is already in sight, and then the arrow, well
     // inside the screen, would cover the very thing it leads to.
-    const bool isGoalInView = IsInView(camera, Owner().Position()) ||
+    const bool isGoalInView = IsInView(camera, Owner().Position() + WorldUp * SeenAbove) ||
                               (_pointer && IsInView(camera, _pointer->Owner().Position()));
     _arrow->Owner().SetActive(!isWayInView && !isGoalInView && glm::length(way) > ClearOfFeet);
 
