@@ -7,8 +7,7 @@ class HubMapTest : public TheftTest {
 protected:
     /// Steps onto the rug in front of the board, from a side, and back off.
     void StepOnTheRugFrom(const std::string& side) {
-        Play("teleport " + side +
-             "\nwalk 2.3,0,6.9 1.3\nawait text \"Pick tonight's job\" within 2");
+        Play("teleport " + side + "\nwalk 2.3,0,6.9 1\nawait text \"Pick tonight's job\" within 2");
         Play("tap Close\nawait no text \"Pick tonight's job\" within 5\nwalk " + side);
     }
 };
@@ -18,6 +17,17 @@ TEST_F(HubMapTest, TheMapOpensFromTheRugFromEverySideAndEveryTime) {
     for (const std::string side : {"2.3,0,4.8", "0.4,0,6.9", "4.2,0,6.9", "2.3,0,4.8"}) {
         SCOPED_TRACE(side);
         StepOnTheRugFrom(side);
+    }
+}
+
+TEST_F(HubMapTest, TheMapOpensUnderFeetOnTheRugsFrontRim) {
+    EnterHub();
+    // Just short of the rug's front edge, with most of the hero's feet on it: where walks stop.
+    for (const std::string stance : {"2.3,0,5.65", "2.65,0,5.69"}) {
+        SCOPED_TRACE(stance);
+        Play("teleport 2.3,0,4.5\nwait 0.5\nteleport " + stance +
+             "\nawait text \"Pick tonight's job\" within 2");
+        Play("tap Close\nawait no text \"Pick tonight's job\" within 5");
     }
 }
 

@@ -23,7 +23,7 @@ const std::string& TutorialMove(TutorialStep step) {
         {Pocket, "tap Pocket1"},
         {GoToSellPlace, "walk 2.1,0,2"},
         {SellItem, "tap Pocket1 \n walk 4,0,1.7 \n tap Drop"},
-        {GoToMap, "walk 2.3,0,6.9 1.3"},
+        {GoToMap, "walk 2.3,0,5 \n aim 2.3,1.6,8.9 \n drag MoveStick 0 0.3 1"},
         {SelectLevelCard, "tap CottageCard"},
         {StartLevel, "tap Start"},
     };
