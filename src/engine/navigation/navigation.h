@@ -11,6 +11,9 @@ namespace nightlark {
 
 class Object;
 
+/// Agents keep out of the mesh's keep-out boxes; a scripted walk, as of a hero, goes anywhere.
+enum class Walker { Agent, Anyone };
+
 struct NavigationPath {
     /// From the start to the end, both on the mesh. Empty when the start is not near the mesh.
     std::vector<Vec3> corners;
@@ -24,9 +27,9 @@ struct NavigationPath {
 /// colliders, as for a level that a test builds, it is baked on first use.
 class Navigation {
 public:
-    static NavigationPath FindPath(Vec3 from, Vec3 to);
+    static NavigationPath FindPath(Vec3 from, Vec3 to, Walker walker);
 
-    /// The nearest place to stand, within `reach` on each axis.
+    /// The nearest place for anyone to stand, within `reach` on each axis.
     static std::optional<Vec3> NearestPoint(Vec3 point, Vec3 reach);
 
     /// Writes the mesh of a staged scene to its baked file. False when that was up to date already,

@@ -62,8 +62,8 @@ void NavigationAgent::RefreshPath() {
     bool needsPath = std::exchange(_isPathPending, false);
     if (!_corridor || !_corridor->IsOn(mesh) || Owner().Position() != _placedAt) {
         const std::optional<MeshPoint> start =
-            mesh ? mesh->Locate(Owner().Position()) : std::nullopt;
-        _corridor = start ? std::make_unique<Corridor>(mesh, *start) : nullptr;
+            mesh ? mesh->Locate(Owner().Position(), Walker::Agent) : std::nullopt;
+        _corridor = start ? std::make_unique<Corridor>(mesh, *start, Walker::Agent) : nullptr;
         _placedAt = Owner().Position();
         _remainingDistance = 0;
         needsPath = true;

@@ -55,15 +55,37 @@ TEST_F(NavigationTest, AnAgentWalksThroughADoorwayAndUpTheStairs) {
 
 TEST_F(NavigationTest, AnUnreachableGoalGivesThePartialPath) {
     Block({-8, 0, -0.1f}, {8, 3, 0.1f});
-    EXPECT_TRUE(Navigation::FindPath({0, 0, -5}, {3, 0, -2}).isComplete);
-    EXPECT_FALSE(Navigation::FindPath({0, 0, -5}, {0, 0, 5}).isComplete);
-    EXPECT_FALSE(Navigation::FindPath({0, 0, -5}, {40, 0, -5}).isComplete);
-    EXPECT_TRUE(Navigation::FindPath({40, 0, -5}, {0, 0, -5}).corners.empty());
+    EXPECT_TRUE(Navigation::FindPath({0, 0, -5}, {3, 0, -2}, Walker::Agent).isComplete);
+    EXPECT_FALSE(Navigation::FindPath({0, 0, -5}, {0, 0, 5}, Walker::Agent).isComplete);
+    EXPECT_FALSE(Navigation::FindPath({0, 0, -5}, {40, 0, -5}, Walker::Agent).isComplete);
+    EXPECT_TRUE(Navigation::FindPath({40, 0, -5}, {0, 0, -5}, Walker::Agent).corners.empty());
 
     NavigationAgent& agent = AgentAt({0, 0, -5});
     agent.SetDestination({0, 0, 5});
     ASSERT_TRUE(Arrives(agent));
     EXPECT_NEAR(agent.Owner().Position().z, -0.5f, 0.2f);
+}
+
+TEST_F(NavigationTest, AgentsStopAtTheEdgeOfAKeepOutThatAScriptedWalkCrosses) {
+    const Object& keepOut = Build(
+        "position: [0, 0, 2]\nrotation: [0, 30, 0]\n"
+        "components: {NavigationKeepOut: {center: [0, 1, 0], size: [30, 3, 2]}}");
+    const auto depthIn = [&](const NavigationAgent& agent) {
+        return 1 + (glm::inverse(keepOut.LocalToWorld()) * Vec4(agent.Owner().Position(), 1)).z;
+    };
+    const Vec3 from{0, 0, -5};
+    const Vec3 beyond{0, 0, 6};
+    EXPECT_TRUE(Navigation::FindPath(from, beyond, Walker::Anyone).isComplete);
+    EXPECT_FALSE(Navigation::FindPath(from, beyond, Walker::Agent).isComplete);
+
+    NavigationAgent& agent = AgentAt(from);
+    agent.SetDestination(beyond);
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_NEAR(depthIn(agent), 0, 0.15f);
+
+    agent.SetDestination({0, 0, 2});
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_NEAR(depthIn(agent), 0, 0.15f);
 }
 
 TEST_F(NavigationTest, AStoppedAgentKeepsItsPathAndATeleportedOneFindsANewOne) {

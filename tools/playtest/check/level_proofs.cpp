@@ -54,7 +54,8 @@ void ProveOnFoot(const Territory& territory, Faults& faults) {
 void ProvePatrol(const EnemySpawnMarker& guard, Faults& faults) {
     for (const auto* waypoint : guard.Owner().FindAllInChildren<EnemyWaypoint>()) {
         const Vec3 goal = waypoint->Owner().Position();
-        const NavigationPath path = Navigation::FindPath(guard.Owner().Position(), goal);
+        const NavigationPath path =
+            Navigation::FindPath(guard.Owner().Position(), goal, Walker::Agent);
         if (!path.isComplete || glm::distance(path.corners.back(), goal) > NearEnough) {
             faults.Add(waypoint->Owner(), "the guard cannot walk here");
         }

@@ -29,7 +29,7 @@ constexpr float PoseInterval = 0.5f;  // seconds between the poses of a moving t
 
 /// Where the feet of a guard may be on the way, every half metre.
 void AddWalk(Vec3 from, Vec3 to, std::vector<Vec3>& places) {
-    const NavigationPath path = Navigation::FindPath(from, to);
+    const NavigationPath path = Navigation::FindPath(from, to, Walker::Agent);
     for (std::size_t i = 1; i < path.corners.size(); ++i) {
         const Vec3 start = path.corners[i - 1];
         const Vec3 way = path.corners[i] - start;
@@ -153,7 +153,7 @@ std::optional<std::string> Threat(const Watch& watch, const EnemyStaticData& rec
                 continue;
             }
             // A start off his mesh is as far as the end of his way and the step from there.
-            const NavigationPath way = Navigation::FindPath(place, start);
+            const NavigationPath way = Navigation::FindPath(place, start, Walker::Agent);
             const float length = way.corners.empty()
                                      ? glm::distance(place, start)
                                      : way.Length() + glm::distance(way.corners.back(), start);

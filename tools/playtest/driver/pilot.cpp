@@ -53,7 +53,7 @@ Vec2 TurnBetween(Vec2 from, Vec2 to) {
 
 /// The first corner that is still ahead.
 std::optional<Vec3> NextCorner(Vec3 feet, Vec3 goal) {
-    const NavigationPath path = Navigation::FindPath(feet, goal);
+    const NavigationPath path = Navigation::FindPath(feet, goal, Walker::Anyone);
     for (std::size_t i = 1; i < path.corners.size(); ++i) {
         if (FlatDistance(path.corners[i], feet) > ArrivalRadius) {
             return path.corners[i];
@@ -132,7 +132,8 @@ void Pilot::EnterLevel(const std::string& levelKey) {
 }
 
 void Pilot::WalkTo(const Target& target, float within) {
-    const NavigationPath direct = Navigation::FindPath(Player().Position(), target.Foot());
+    const NavigationPath direct =
+        Navigation::FindPath(Player().Position(), target.Foot(), Walker::Anyone);
     const bool canStandThere =
         direct.isComplete && FlatDistance(direct.corners.back(), target.Foot()) < StandingRoom;
     const std::optional<Vec3> viewpoint =

@@ -70,7 +70,8 @@ std::optional<Vec3> FindViewpoint(const Object& player, const Target& target) {
                 std::abs(90 - AngleBetween(WorldUp, middle - *place - eyeOffset)) > steepest) {
                 continue;
             }
-            const NavigationPath path = Navigation::FindPath(player.Position(), *place);
+            const NavigationPath path =
+                Navigation::FindPath(player.Position(), *place, Walker::Anyone);
             if (path.isComplete && path.Length() < shortest && !PassesThrough(path, target)) {
                 shortest = path.Length();
                 best = place;

@@ -282,7 +282,8 @@ void Auditor::AuditPlace(const Object& hero) const {
     if (Time::Frame() % 60 != 0) {
         return;
     }
-    const NavigationPath path = Navigation::FindPath(_arrivalPoint, hero.Position());
+    const NavigationPath path =
+        Navigation::FindPath(_arrivalPoint, hero.Position(), Walker::Anyone);
     Demand(!path.corners.empty() &&
                glm::distance(path.corners.back(), hero.Position()) < FurthestPerch,
            "the player is outside the world");

@@ -12,8 +12,8 @@ constexpr int MostCorners = 96;
 
 }  // namespace
 
-Corridor::Corridor(std::shared_ptr<NavigationMesh> mesh, const MeshPoint& start)
-    : _mesh(std::move(mesh)) {
+Corridor::Corridor(std::shared_ptr<NavigationMesh> mesh, const MeshPoint& start, Walker walker)
+    : _mesh(std::move(mesh)), _filter(_mesh->Filter(walker)), _walker(walker) {
     _polygons.init(MostPolygons);
     _polygons.reset(start.polygon, glm::value_ptr(start.position));
 }
@@ -34,13 +34,13 @@ float Corridor::RemainingDistance() const {
 
 bool Corridor::HeadFor(Vec3 goal) {
     const MeshPoint here{_polygons.getFirstPoly(), Position()};
-    const std::optional<MeshPoint> located = _mesh->Locate(goal);
+    const std::optional<MeshPoint> located = _mesh->Locate(goal, _walker);
     MeshPoint end = located.value_or(here);
 
     std::array<dtPolyRef, MostPolygons - 1> path{here.polygon};
     int count = 0;
     _mesh->Query().findPath(here.polygon, end.polygon, _polygons.getPos(),
-                            glm::value_ptr(end.position), _mesh->Filter(), path.data(), &count,
+                            glm::value_ptr(end.position), _filter, path.data(), &count,
                             path.size());
     count = std::max(count, 1);
 
@@ -57,7 +57,7 @@ bool Corridor::HeadFor(Vec3 goal) {
 
 void Corridor::Move(Vec3 motion) {
     const Vec3 goal = Position() + motion;
-    _polygons.movePosition(glm::value_ptr(goal), &_mesh->Query(), _mesh->Filter());
+    _polygons.movePosition(glm::value_ptr(goal), &_mesh->Query(), _filter);
     FindCorners();
 }
 
@@ -66,7 +66,7 @@ void Corridor::FindCorners() {
     std::array<unsigned char, MostCorners> flags;
     std::array<dtPolyRef, MostCorners> polygons;
     const int count = _polygons.findCorners(corners.data(), flags.data(), polygons.data(),
-                                            MostCorners, &_mesh->Query(), _mesh->Filter());
+                                            MostCorners, &_mesh->Query(), _filter);
     _corners.clear();
     for (int i = 0; i < count; ++i) {
         _corners.push_back(glm::make_vec3(&corners.at(i * 3)));

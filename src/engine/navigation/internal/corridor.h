@@ -12,7 +12,7 @@ namespace nightlark {
 
 class Corridor {
 public:
-    Corridor(std::shared_ptr<NavigationMesh> mesh, const MeshPoint& start);
+    Corridor(std::shared_ptr<NavigationMesh> mesh, const MeshPoint& start, Walker walker);
 
     bool IsOn(const std::shared_ptr<NavigationMesh>& mesh) const { return _mesh == mesh; }
     Vec3 Position() const;
@@ -29,6 +29,8 @@ private:
     void FindCorners();
 
     std::shared_ptr<NavigationMesh> _mesh;
+    const dtQueryFilter* _filter;
+    Walker _walker;
     dtPathCorridor _polygons;
     std::vector<Vec3> _corners;
 };

@@ -7,13 +7,14 @@
 
 #include "engine/base/hasher.h"
 #include "engine/modelling/bounds.h"
+#include "engine/navigation/navigation_keep_out.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_settings.h"
 
 namespace nightlark {
 namespace {
 
-constexpr int BakerVersion = 1;  // raise it with any change below
+constexpr int BakerVersion = 2;  // raise it with any change below
 
 // In metres. The cells are fine enough to keep a doorway of 0.9 m open.
 constexpr float CellSize = 0.1f;
@@ -25,6 +26,7 @@ constexpr float Reach = 60;          // from the origin; ground beyond it is onl
 constexpr float SteepestSlope = 48;  // degrees
 constexpr int SmallestIsland = 100;  // cells
 constexpr int CornersPerPolygon = 6;
+constexpr unsigned char KeepOutArea = 1;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -77,18 +79,26 @@ Owned<rcHeightfield> Rasterize(rcContext& context, const std::vector<Vec3>& tria
     return field;
 }
 
-Owned<rcCompactHeightfield> FindRegions(rcContext& context, rcHeightfield& field) {
+Owned<rcCompactHeightfield> FindRegions(rcContext& context, rcHeightfield& field,
+                                        const std::vector<Vec3>& keepOuts) {
     Owned<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     Ensure(rcBuildCompactHeightfield(&context, Cells(WalkerHeight, CellHeight),
                                      Cells(WalkerStep, CellHeight), field, *open));
     Ensure(rcErodeWalkableArea(&context, Cells(WalkerRadius, CellSize), *open));
+    // Regions never span two areas, so a keep-out's edge becomes the edge of polygons.
+    for (std::size_t i = 0; i < keepOuts.size(); i += 5) {
+        rcMarkConvexPolyArea(&context, glm::value_ptr(keepOuts[i]), 4, keepOuts[i].y,
+                             keepOuts[i + 4].y, KeepOutArea, *open);
+    }
     Ensure(rcBuildDistanceField(&context, *open));
     Ensure(rcBuildRegions(&context, *open, 0, SmallestIsland, SmallestIsland * 4));
     return open;
 }
 
 std::string Serialize(rcPolyMesh& polygons, const rcPolyMeshDetail& detail) {
-    std::fill_n(polygons.flags, polygons.npolys, 1);
+    for (int i = 0; i < polygons.npolys; ++i) {
+        polygons.flags[i] = polygons.areas[i] == KeepOutArea ? ClosedToAgents : OpenToAgents;
+    }
 
     dtNavMeshCreateParams params{};
     params.verts = polygons.verts;
@@ -122,34 +132,44 @@ std::string Serialize(rcPolyMesh& polygons, const rcPolyMeshDetail& detail) {
 
 }  // namespace
 
-std::vector<Vec3> GatherGround(std::span<const Object* const> roots) {
+NavigationGround GatherGround(std::span<const Object* const> roots) {
     const LayerMask layers = PhysicsSettings::Current().navigationMask;
-    std::vector<Vec3> triangles;
+    NavigationGround ground;
     for (const Object* root : roots) {
         for (const Collider* collider : root->FindAllInChildren<Collider>()) {
             if (ShapesGround(*collider, layers)) {
                 const std::vector<Vec3> own = collider->WorldTriangles();
-                triangles.insert(triangles.end(), own.begin(), own.end());
+                ground.triangles.insert(ground.triangles.end(), own.begin(), own.end());
+            }
+        }
+        for (const NavigationKeepOut* keepOut : root->FindAllInChildren<NavigationKeepOut>()) {
+            if (keepOut->IsEnabled()) {
+                const std::array<Vec3, 4> floor = keepOut->Floor();
+                ground.keepOuts.insert(ground.keepOuts.end(), floor.begin(), floor.end());
+                ground.keepOuts.push_back(floor[0] + WorldUp * keepOut->Height());
             }
         }
     }
-    return triangles;
+    return ground;
 }
 
-std::string BakeKey(const std::vector<Vec3>& triangles) {
+std::string BakeKey(const NavigationGround& ground) {
     Hasher hasher;
-    for (const Vec3& corner : triangles) {
-        hasher.Add(corner);
+    for (const std::vector<Vec3>* corners : {&ground.triangles, &ground.keepOuts}) {
+        for (const Vec3& corner : *corners) {
+            hasher.Add(corner);
+        }
     }
     return fmt::format("navigation {} {:016x}\n", BakerVersion, hasher.Value());
 }
 
-std::string BakeMesh(const std::vector<Vec3>& triangles) {
-    if (triangles.empty()) {
+std::string BakeMesh(const NavigationGround& ground) {
+    if (ground.triangles.empty()) {
         return {};
     }
     rcContext context(false);
-    const Owned<rcCompactHeightfield> open = FindRegions(context, *Rasterize(context, triangles));
+    const Owned<rcCompactHeightfield> open =
+        FindRegions(context, *Rasterize(context, ground.triangles), ground.keepOuts);
 
     const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
     Ensure(rcBuildContours(&context, *open, 0.9f, Cells(6, CellSize), *contours));

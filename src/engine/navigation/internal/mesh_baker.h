@@ -11,13 +11,25 @@ namespace nightlark {
 
 class Object;
 
-/// The static solids on the navigation layers under these roots, three corners to a triangle.
-std::vector<Vec3> GatherGround(std::span<const Object* const> roots);
+/// Polygon flags of a baked mesh.
+enum NavigationFlag : unsigned short {
+    OpenToAgents = 1,
+    ClosedToAgents = 2,
+};
 
-/// What a baked file starts with. It changes with the triangles and with the way they are baked.
-std::string BakeKey(const std::vector<Vec3>& triangles);
+struct NavigationGround {
+    /// The static solids on the navigation layers, three corners to a triangle.
+    std::vector<Vec3> triangles;
+    /// The keep-out boxes: four corners of a floor, then a point straight above the first.
+    std::vector<Vec3> keepOuts;
+};
+
+NavigationGround GatherGround(std::span<const Object* const> roots);
+
+/// What a baked file starts with. It changes with the ground and with the way it is baked.
+std::string BakeKey(const NavigationGround& ground);
 
 /// Detour's data; empty when there is nowhere to stand.
-std::string BakeMesh(const std::vector<Vec3>& triangles);
+std::string BakeMesh(const NavigationGround& ground);
 
 }  // namespace nightlark

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/navigation/internal/mesh_baker.h"
+
 namespace nightlark {
 namespace {
 
@@ -20,15 +22,21 @@ std::unique_ptr<NavigationMesh> NavigationMesh::Load(std::string data) {
         dtStatusFailed(mesh->_query.init(&mesh->_mesh, MostSearchNodes))) {
         return nullptr;
     }
+    mesh->_agentFilter.setIncludeFlags(OpenToAgents);
+    mesh->_anyoneFilter.setIncludeFlags(OpenToAgents | ClosedToAgents);
     return mesh;
 }
 
-std::optional<MeshPoint> NavigationMesh::Nearest(Vec3 point, Vec3 reach) const {
+const dtQueryFilter* NavigationMesh::Filter(Walker walker) const {
+    return walker == Walker::Agent ? &_agentFilter : &_anyoneFilter;
+}
+
+std::optional<MeshPoint> NavigationMesh::Nearest(Vec3 point, Vec3 reach, Walker walker) const {
     MeshPoint nearest;
     // It reports success also when it finds nothing, and takes any polygon whose bounds are in
     // reach.
-    _query.findNearestPoly(glm::value_ptr(point), glm::value_ptr(reach), &_filter, &nearest.polygon,
-                           glm::value_ptr(nearest.position));
+    _query.findNearestPoly(glm::value_ptr(point), glm::value_ptr(reach), Filter(walker),
+                           &nearest.polygon, glm::value_ptr(nearest.position));
     if (nearest.polygon == 0 ||
         glm::any(glm::greaterThan(glm::abs(nearest.position - point), reach))) {
         return std::nullopt;
@@ -36,9 +44,9 @@ std::optional<MeshPoint> NavigationMesh::Nearest(Vec3 point, Vec3 reach) const {
     return nearest;
 }
 
-std::optional<MeshPoint> NavigationMesh::Locate(Vec3 point) const {
-    const std::optional<MeshPoint> near = Nearest(point, {1.5f, 1.2f, 1.5f});
-    return near ? near : Nearest(point, Vec3(200));
+std::optional<MeshPoint> NavigationMesh::Locate(Vec3 point, Walker walker) const {
+    const std::optional<MeshPoint> near = Nearest(point, {1.5f, 1.2f, 1.5f}, walker);
+    return near ? near : Nearest(point, Vec3(200), walker);
 }
 
 }  // namespace nightlark

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/navigation/navigation.h"
 
 namespace nightlark {
 
@@ -23,17 +24,18 @@ public:
     static std::unique_ptr<NavigationMesh> Load(std::string data);
 
     dtNavMeshQuery& Query() { return _query; }
-    const dtQueryFilter* Filter() const { return &_filter; }
+    const dtQueryFilter* Filter(Walker walker) const;
 
-    std::optional<MeshPoint> Nearest(Vec3 point, Vec3 reach) const;
+    std::optional<MeshPoint> Nearest(Vec3 point, Vec3 reach, Walker walker) const;
     /// The place meant by a point: on its own floor if that is near, else wherever is nearest.
-    std::optional<MeshPoint> Locate(Vec3 point) const;
+    std::optional<MeshPoint> Locate(Vec3 point, Walker walker) const;
 
 private:
     std::string _data;
     dtNavMesh _mesh;
     dtNavMeshQuery _query;
-    dtQueryFilter _filter;
+    dtQueryFilter _agentFilter;
+    dtQueryFilter _anyoneFilter;
 };
 
 }  // namespace nightlark

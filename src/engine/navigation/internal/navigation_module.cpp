@@ -11,7 +11,7 @@ namespace {
 
 std::string MeshOfOpenScene() {
     const std::vector<Object*> roots = World::Current().Roots();
-    const std::vector<Vec3> ground = GatherGround(roots);
+    const NavigationGround ground = GatherGround(roots);
     const std::string key = BakeKey(ground);
     const std::optional<std::string> file = ReadFile(NavigationModule::FileOf(ActiveSceneName()));
     if (file && file->starts_with(key)) {

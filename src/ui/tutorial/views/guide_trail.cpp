@@ -101,7 +101,8 @@ void GuideTrail::Plan(Vec3 eye) {
     _plannedFrom = eye;
     const Vec3 goal = Owner().Position();
     const auto feet = Navigation::NearestPoint(eye - WorldUp * EyeHeight, MeshReach);
-    const NavigationPath path = feet ? Navigation::FindPath(*feet, goal) : NavigationPath();
+    const NavigationPath path =
+        feet ? Navigation::FindPath(*feet, goal, Walker::Anyone) : NavigationPath();
     const float length = path.Length();
 
     // Counted back from the goal, the marks lie still while the player walks over them.
