@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "check/reach.h"
 #include "engine/modelling/construction.h"
 #include "engine/physics/capsule_mover.h"
 #include "engine/physics/collider.h"
@@ -16,7 +17,6 @@ constexpr float ClearFloor = 1;    // metres in front of each end
 constexpr float EyeHeight = 1.6f;  // the hero's eyes above his feet
 constexpr float WalkLength = 1;    // metres that he tries to walk off
 constexpr float WalkedEnough = 0.8f;
-constexpr float Stride = 0.1f;               // metres: about what he walks in a frame
 constexpr float Sight = WalkLength + 0.35f;  // metres ahead in which what he sees would stop him
 
 /// One end of a flight, on the floor at its edge.
@@ -63,18 +63,6 @@ void ProveClearFloor(const Object& building, const FlightEnd& end, Faults& fault
 }
 
 /// How far the hero gets, walking as he would over a few frames and falling where the floor ends.
-float Walk(Object& hero, CapsuleMover& mover, Vec3 feet, Vec3 way) {
-    hero.SetPosition(feet);
-    mover.Move({});
-    const Vec3 start = hero.Position();
-    for (float walked = 0; walked < WalkLength; walked += Stride) {
-        mover.Move(way * Stride);
-        mover.Move(-WorldUp * (Stride * 5));
-    }
-    const Vec3 moved = hero.Position() - start;
-    return glm::length(Vec2(moved.x, moved.z));
-}
-
 /// How far along the ray it first meets one of the triangles, if it does within `length`.
 std::optional<float> Meet(const Ray& ray, float length, const std::vector<Vec3>& triangles) {
     std::optional<float> nearest;
@@ -129,7 +117,7 @@ void ProveWalkingOff(Object& hero, const Object& building, const std::vector<Vec
                 if (SeesSomethingAhead(building, drawn, feet, way)) {
                     continue;
                 }
-                if (Walk(hero, mover, feet, way) < WalkedEnough) {
+                if (WalkStraight(hero, feet, way, WalkLength) < WalkedEnough) {
                     faults.Add(building, fmt::format("at the {} of the stairs, nothing is seen "
                                                      "but the player is held at {} walking "
                                                      "towards {}",

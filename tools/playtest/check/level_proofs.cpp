@@ -1,5 +1,6 @@
 #include "check/level_proofs.h"
 
+#include "check/first_view.h"
 #include "check/flights.h"
 #include "check/loot_trials.h"
 #include "check/reach.h"
@@ -106,6 +107,7 @@ void ProveOpenLevel(const LevelStaticData& level, Faults& faults) {
     BringBackChests();
 
     Object& hero = *FindPlayer();
+    ProveFirstView(hero, faults);
     const Territory territory(hero);
     if (territory.WayOut()) {
         faults.Add(level, "the player can leave the world near " + Written(*territory.WayOut()));

@@ -15,6 +15,7 @@ namespace nightlark::playtest {
 namespace {
 
 constexpr float StepAway = 0.6f;     // metres
+constexpr float Stride = 0.1f;       // metres: about what he walks in a frame
 constexpr float FlightStep = 0.15f;  // seconds
 constexpr int ThrowBearings = 8;
 constexpr std::array ThrowPitches{0.0f, 30.0f, 50.0f, 70.0f};  // degrees up
@@ -47,6 +48,19 @@ struct Flight {
 };
 
 }  // namespace
+
+float WalkStraight(Object& hero, Vec3 feet, Vec3 way, float length) {
+    auto& mover = hero.Require<CapsuleMover>();
+    hero.SetPosition(feet);
+    mover.Move({});
+    const Vec3 start = hero.Position();
+    for (float walked = 0; walked < length; walked += Stride) {
+        mover.Move(way * Stride);
+        mover.Move(-WorldUp * (Stride * 5));
+    }
+    const Vec3 moved = hero.Position() - start;
+    return glm::length(Vec2(moved.x, moved.z));
+}
 
 bool CanUse(const Object& hero, const Territory& territory, const Object& target) {
     const auto& raycaster = hero.Require<InteractionRaycaster>();

@@ -8,6 +8,10 @@ namespace nightlark::playtest {
 /// From some place on foot, he can aim at the middle of the target, and his ray meets it.
 bool CanUse(const Object& hero, const Territory& territory, const Object& target);
 
+/// How far he gets, across the ground, walking `length` metres along `way` from his feet. It
+/// moves him.
+float WalkStraight(Object& hero, Vec3 feet, Vec3 way, float length);
+
 /// He can walk up to within a step of the point.
 bool CanWalkTo(const Territory& territory, Vec3 point);
 

@@ -26,6 +26,7 @@ constexpr float HeroHeight = 1.8f;    // metres
 constexpr float TrapReach = 8;        // metres around a trap in which it may notice the hero
 constexpr Vec3 FloorReach{0.2f, 2, 0.2f};
 constexpr float PoseInterval = 0.5f;  // seconds between the poses of a moving trap that are tried
+constexpr float ArrivalReach = 0.3f;  // metres
 
 /// Where the feet of a guard may be on the way, every half metre.
 void AddWalk(Vec3 from, Vec3 to, std::vector<Vec3>& places) {
@@ -131,15 +132,41 @@ Watch WatchOf(const EnemySpawnerData& guard, const std::vector<std::vector<Vec3>
     return watch;
 }
 
-/// What would bring the guard from where he may be to the hero at the start, if anything.
+/// Whether a guard standing here would see the hero at the start, if it is no further than this.
+/// Doors may stand open.
+bool Sees(Vec3 place, Vec3 start, float reach) {
+    return glm::distance(place, start) <= reach &&
+           !Physics::IsLineBlocked(place + WorldUp * EyeHeight, start + WorldUp * TargetHeight,
+                                   LayerMask().With(Layer::Named("Default")));
+}
+
+/// Whether an agent walks right onto the place, not only as near as he can.
+bool Reaches(Vec3 from, Vec3 place) {
+    const NavigationPath way = Navigation::FindPath(from, place, Walker::Agent);
+    return way.isComplete && glm::distance(way.corners.back(), place) < ArrivalReach;
+}
+
+/// A chase may end anywhere he can walk to: there he strikes, and then walks back to his round,
+/// noticing what his suspicion reaches. So no place near the start from which he would see the
+/// hero there may be open to him.
+std::optional<std::string> NearbyThreat(const EnemySpawnerData& guard,
+                                        const EnemyStaticData& record, Vec3 start) {
+    const float reach = record.SuspicionRadius();
+    for (float x = -reach; x <= reach; x += Spacing) {
+        for (float z = -reach; z <= reach; z += Spacing) {
+            const auto place = Navigation::NearestPoint(start + Vec3(x, 0, z), FloorReach);
+            if (place && Sees(*place, start, reach) && Reaches(guard.Position, *place)) {
+                return fmt::format("a guard may walk to {}, {:.1f} m from the start, and see it",
+                                   Written(*place), glm::distance(*place, start));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// What would bring the guard from his round to the hero at the start, if anything.
 std::optional<std::string> Threat(const Watch& watch, const EnemyStaticData& record, Vec3 start) {
-    const LayerMask walls = LayerMask().With(Layer::Named("Default"));
-    // Doors may stand open.
-    const auto sees = [&](Vec3 place, float reach) {
-        return glm::distance(place, start) <= reach &&
-               !Physics::IsLineBlocked(place + WorldUp * EyeHeight, start + WorldUp * TargetHeight,
-                                       walls);
-    };
+    const auto sees = [&](Vec3 place, float reach) { return Sees(place, start, reach); };
     // A guard who loses the hero goes on for his chase memory, at chase speed.
     const float chaseReach = record.ChaseSpeed() * record.ChaseMemoryTime();
     for (const std::vector<Vec3>* places : {&watch.catches, &watch.passes}) {
@@ -187,8 +214,12 @@ void ProveSafeStart(const LevelStaticData& level, Faults& faults) {
         if (!record) {
             continue;
         }
-        if (const std::optional<std::string> threat =
-                Threat(WatchOf(guard, alarms), *record, start->Owner().Position())) {
+        const Vec3 place = start->Owner().Position();
+        std::optional<std::string> threat = NearbyThreat(guard, *record, place);
+        if (!threat) {
+            threat = Threat(WatchOf(guard, alarms), *record, place);
+        }
+        if (threat) {
             faults.Add(start->Owner(), *threat);
         }
     }

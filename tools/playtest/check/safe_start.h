@@ -8,7 +8,8 @@
 namespace nightlark::playtest {
 
 /// From no place where a guard patrols, walks to an alarm or waits at one can he see the start,
-/// and none of them is so near that a lost chase would carry him there.
+/// and none of them is so near that a lost chase would carry him there. Nor can a guard walk to
+/// where his suspicion would reach the start, wherever a chase ended.
 void ProveSafeStart(const LevelStaticData& level, Faults& faults);
 
 }  // namespace nightlark::playtest
