@@ -89,27 +89,49 @@ TEST_F(LevelProofsTest, FollowsLootToWhereItComesToRest) {
                                      Blames("Cannon", "cannot be seen and taken")));
 }
 
-TEST_F(LevelProofsTest, KeepsTheStartOutOfEveryGuardsSightAndBeyondALostChase) {
-    spawners =
-        "enemySpawners: [{position: [0, 0, 4.5], patrolWaypoints: [{position: [1, 0, 4.5]}]}]";
-    const std::string yard = "{template: Props/Boundary, scale: [30, 1, 30]},";
-    const auto wall = [](int width) {
-        return Block("[0, 1.5, 3]", fmt::format("[{}, 3, 0.2]", width));
-    };
+TEST_F(LevelProofsTest, KeepsGuardsFromWhereTheyWouldSeeTheStart) {
+    spawners = "enemySpawners: [{position: [0, 0, 9], patrolWaypoints: [{position: [1, 0, 9]}]}]";
     const auto startFaults = [&](const std::string& objects) {
         std::vector<std::string> found;
+        std::ranges::copy_if(FaultsOf("{template: Props/Boundary, scale: [30, 1, 30]}," + objects),
+                             std::back_inserter(found), [](const std::string& fault) {
+                                 return fault.find("\"Start\"") != std::string::npos;
+                             });
+        return found;
+    };
+    const auto keepOut = [](float size) {
+        return fmt::format("{{components: {{NavigationKeepOut: {{size: [{0}, 3, {0}]}}}}}},", size);
+    };
+
+    // He may chase the hero to the start itself.
+    EXPECT_THAT(startFaults(""), ElementsAre(HasSubstr("a guard may walk to")));
+    EXPECT_THAT(startFaults(keepOut(6)), ElementsAre(HasSubstr("a guard may walk to")));
+    EXPECT_THAT(startFaults(keepOut(11)), IsEmpty());
+    // Out of his reach is enough where a wall hides the start.
+    EXPECT_THAT(startFaults(keepOut(6) + Block("[0, 1.5, 3.2]", "[30, 3, 0.2]") +
+                            Block("[3.2, 1.5, 0]", "[0.2, 3, 30]") +
+                            Block("[-3.2, 1.5, 0]", "[0.2, 3, 30]")),
+                IsEmpty());
+}
+
+TEST_F(LevelProofsTest, WantsTheHeroToStartFacingTheHouseWithTheWayOpen) {
+    const auto startFaults = [&](const std::string& house, const std::string& more = "") {
+        std::vector<std::string> found;
         std::ranges::copy_if(
-            FaultsOf(yard + objects), std::back_inserter(found),
+            FaultsOf(fmt::format("{}{{name: House, static: true, position: {}, components: "
+                                 "{{Building: {{storeys: [{{rooms: [{{name: Room, area: [-2, 0, "
+                                 "2, 4], floor: oak, walls: oak}}]}}]}}}}}},{}",
+                                 Boundary, house, more)),
+            std::back_inserter(found),
             [](const std::string& fault) { return fault.find("\"Start\"") != std::string::npos; });
         return found;
     };
 
-    EXPECT_THAT(startFaults(""), ElementsAre(HasSubstr("a guard sees the start from")));
-    EXPECT_THAT(startFaults(wall(6)), ElementsAre(HasSubstr("within a chase")));
-    EXPECT_THAT(startFaults(wall(20)), IsEmpty());
-    // The trap sends him out from behind the wall, to where he sees the start.
-    EXPECT_THAT(startFaults(wall(20) + "{template: Traps/BearTrap, position: [6, 0, -4]},"),
-                ElementsAre(HasSubstr("a guard sees the start from")));
+    EXPECT_THAT(startFaults("[0, 0, 3.5]"), IsEmpty());
+    // Below his eyes, a low wall is in his way but not in the middle of his view.
+    EXPECT_THAT(startFaults("[0, 0, 3.5]", Block("[0, 0.4, 1]", "[2.5, 0.8, 0.2]")),
+                ElementsAre(HasSubstr("held 0.6 m ahead")));
+    EXPECT_THAT(startFaults("[3.5, 0, 0]"), ElementsAre(HasSubstr("looking at no house")));
 }
 
 TEST_F(LevelProofsTest, WantsALasersVolumeToCoverItsBeamFromItsHeadToTheWall) {

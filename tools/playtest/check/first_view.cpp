@@ -19,7 +19,8 @@ constexpr float WalkedEnough = 2;
 
 void ProveFirstView(Object& hero, Faults& faults) {
     const auto* point = FindInScene<PlayerInitialPoint>();
-    if (!point) {
+    const std::vector<Building*> houses = FindAllInScene<Building>();
+    if (!point || houses.empty()) {
         return;
     }
     const Object& start = point->Owner();
@@ -27,14 +28,13 @@ void ProveFirstView(Object& hero, Faults& faults) {
     const Vec3 ahead = Flattened(eyes.Forward());
     const std::optional<RayHit> seen = Physics::CastRay(
         {eyes.Position(), ahead}, Sight, Physics::DefaultRayMask(), Triggers::Ignore);
-    const bool seesHouse =
-        seen && std::ranges::any_of(FindAllInScene<Building>(), [&](auto* house) {
-            return seen->collider->Owner().IsUnder(house->Owner());
-        });
-    if (!seesHouse) {
-        faults.Add(start, seen ? "the player starts looking at " + seen->collider->Owner().Path() +
-                                     ", not at the house"
-                               : std::string("the player starts looking at no house"));
+    if (!seen) {
+        faults.Add(start, "the player starts looking at no house");
+    } else if (std::ranges::none_of(houses, [&](const Building* house) {
+                   return seen->collider->Owner().IsUnder(house->Owner());
+               })) {
+        faults.Add(start, "the player starts looking at " + seen->collider->Owner().Path() +
+                              ", not at the house");
     }
 
     const Vec3 home = hero.Position();

@@ -6,8 +6,8 @@
 
 namespace nightlark::playtest {
 
-/// From where the hero starts, the middle of his view meets the house, and he walks a couple of
-/// metres straight ahead. It moves the hero and puts him back.
+/// In a level with a house: from where the hero starts, the middle of his view meets the house, and
+/// he walks a couple of metres straight ahead. It moves the hero and puts him back.
 void ProveFirstView(Object& hero, Faults& faults);
 
 }  // namespace nightlark::playtest

@@ -7,9 +7,8 @@
 
 namespace nightlark::playtest {
 
-/// From no place where a guard patrols, walks to an alarm or waits at one can he see the start,
-/// and none of them is so near that a lost chase would carry him there. Nor can a guard walk to
-/// where his suspicion would reach the start, wherever a chase ended.
+/// No guard can walk to a place within his suspicion's reach of the start from which he would see
+/// it, so wherever a chase ends, the hero stands there unseen and out of reach after the hit.
 void ProveSafeStart(const LevelStaticData& level, Faults& faults);
 
 }  // namespace nightlark::playtest
