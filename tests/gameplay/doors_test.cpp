@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "driver/search.h"
 #include "engine/audio/audio_emitter.h"
 #include "engine/physics/collider.h"
@@ -42,6 +44,9 @@ protected:
     static float FrontAngle() { return DeltaAngle(0, ToEuler(Front().Owner().LocalRotation()).y); }
     static constexpr Vec3 Shut{-0.5f, 0, 2};
     static constexpr Vec3 Open{0.5f, 0, 3};
+    static constexpr Vec3 OpenBack{0.5f, 0, 1};
+    /// Out of the front door's way.
+    static constexpr Vec3 Away{-1, 0, 6};
 
     static bool FrontPressesOnHero() {
         return std::ranges::any_of(
@@ -49,14 +54,15 @@ protected:
             [](const Collider* other) { return other->FindInParents<PlayerHealth>() != nullptr; });
     }
 
-    /// Leaves the front door shut, or open, with the hero out of its way.
+    /// Leaves the front door shut, or open for a guard who is still in its passage, with the hero
+    /// out of its way.
     void SetFront(bool isOpen) {
-        Hero().SetPosition({-1, 0, 6});
+        Hero().SetPosition(Away);
         Front().CloseForNpc();
         Play("wait 0.5");
         if (isOpen) {
             Front().OpenForNpc();
-            Play("wait 0.5");
+            RunUntilTheFrontStops();
         }
     }
 
@@ -151,6 +157,70 @@ TEST_F(DoorsTest,
         Play("wait 0.5");
         EXPECT_TRUE(Front().IsOpen());
         EXPECT_GT(glm::distance(FrontTip(), Shut), 0.5f);
+    }
+}
+
+TEST_F(DoorsTest, ALeafThatAGuardWantsOpensWideOnceTheHeroIsClearAtAnyFrameStep) {
+    // Each brings a guard, whose trigger asks once, to the front door in one of its states, or
+    // lets him go again; then the hero steps away.
+    struct Case {
+        const char* name;
+        std::function<void()> meet;
+        Vec3 tip;  // where the leaf ends
+    };
+    // A guard opens the door onto the hero, who stands in its swing.
+    const auto holdPartOpen = [&] {
+        SetFront(false);
+        Hero().SetPosition({0, 0, 2.5f});
+        Front().OpenForNpc();
+        RunUntilTheFrontStops();
+        ASSERT_GT(glm::distance(FrontTip(), Open), 0.5f);
+    };
+    const Case cases[] = {
+        {"stopped part-open on the hero", holdPartOpen, Open},
+        {"swinging shut as the guard before him leaves",
+         [&] {
+             SetFront(true);
+             Front().CloseForNpc();
+             ASSERT_FALSE(Front().IsOpen());
+             ASSERT_FALSE(Front().CanInteract());
+             Front().OpenForNpc();
+         },
+         Open},
+        {"shut by the hero on him",
+         [&] {
+             SetFront(true);
+             Play("teleport 0,0,1\naim Front/Door\nact");
+         },
+         Open},
+        {"opened the other way by the hero",
+         [&] {
+             SetFront(false);
+             Play("teleport 0,0,3.5\naim Front/Door\nact\nwait 0.5");
+             Hero().SetPosition(Away);
+             Front().OpenForNpc();
+         },
+         OpenBack},
+        {"stopped part-open on the hero as he leaves",
+         [&] {
+             holdPartOpen();
+             Front().CloseForNpc();
+         },
+         Shut},
+    };
+    EnterCorner(true);
+    for (const Case& meeting : cases) {
+        for (const float step : FrameSteps) {
+            SCOPED_TRACE(fmt::format("{} at 1/{:.0f} s", meeting.name, 1 / step));
+            session.Device().frameTime = step;
+            meeting.meet();
+            Hero().SetPosition(Away);
+            Play("wait 1.5");
+
+            EXPECT_LT(glm::distance(FrontTip(), meeting.tip), 0.01f);
+            EXPECT_EQ(Front().IsOpen(), meeting.tip != Shut);
+            EXPECT_TRUE(Front().CanInteract());
+        }
     }
 }
 

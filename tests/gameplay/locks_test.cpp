@@ -97,6 +97,18 @@ TEST_F(LocksTest, EveryInterruptionLeavesTheDoorLockedAndEverythingIdle) {
     }
 }
 
+TEST_F(LocksTest, AGuardWaitsOutAnAttemptAndThenOpensTheDoorWithItsLockOn) {
+    FaceLockedDoor("successChance: 0, useDuration: 1");
+    Play("act\nwait 0.5");
+    TheDoor().OpenForNpc();
+    Play("wait 0.4");
+    EXPECT_FALSE(TheDoor().IsOpen());
+
+    Play("await event lockpick_failed with reason chance_failed within 0.2\nwait 0.5");
+    EXPECT_TRUE(TheDoor().IsOpen());
+    EXPECT_TRUE(TheDoor().IsLocked());
+}
+
 TEST_F(LocksTest, AnAttemptEndsWithItsTargetAndLeavesABusyBarAlone) {
     FaceLockedDoor("successChance: 1");
     Runner().TryRunManualCountdown(0.5f, {});

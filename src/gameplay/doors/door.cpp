@@ -17,8 +17,8 @@ namespace {
 // much of where it first meets him, however long the frame.
 constexpr float SweepStep = 2;  // degrees
 
-// Nearer than this to shut, a leaf is shut.
-constexpr float ShutTolerance = 0.1f;  // degrees
+// Nearer than this to a pose, shut or open, a leaf stands in it.
+constexpr float PoseTolerance = 0.1f;  // degrees
 
 float DegreesBetween(const Quat& a, const Quat& b) {
     return glm::degrees(2 * std::acos(Clamp01(std::abs(glm::dot(a, b)))));
@@ -46,21 +46,24 @@ void Door::OnCreate() {
     RefreshLockView();
 }
 
+void Door::LateUpdate() {
+    if (_isAnimating) {
+        FollowSwing();
+    }
+    if (_isWantedOpenByNpc) {
+        OpenWideForNpc();
+    }
+}
+
 // A swing that went on into the hero would sweep him into the corner behind the leaf, which
 // another open door or the furniture may close; so the door stops where it first meets him. The
 // swing may have turned the leaf a long way in one frame, so the way from its last clear pose is
 // looked over a little at a time.
-void Door::LateUpdate() {
-    if (_isHeldShutForNpc && !_isAnimating) {
-        OpenForNpc();
-    }
-    if (!_isAnimating) {
-        return;
-    }
+void Door::FollowSwing() {
     if (!TurnClearOfHero(_clearRotation, Owner().LocalRotation())) {
         _rotationTween.Kill();
         _isAnimating = false;
-        _isOpen = DegreesBetween(Owner().LocalRotation(), _closedRotation) > ShutTolerance;
+        _isOpen = DegreesBetween(Owner().LocalRotation(), _closedRotation) > PoseTolerance;
         return;
     }
     _clearRotation = Owner().LocalRotation();
@@ -135,28 +138,49 @@ void Door::SetUnlockedFromProgress() {
     RefreshLockView();
 }
 
+// The guard's trigger asks only as the first guard comes in, so the wish stands until the last
+// one leaves: a leaf that is swinging or being picked then, or that the hero holds shut or
+// part-open, opens as soon as it is idle and he is out of its way.
 void Door::OpenForNpc() {
-    // The guard's trigger asks only as he comes in, so a leaf that the hero holds shut opens as
-    // soon as he steps off it.
-    _isHeldShutForNpc = !_isOpen && CanInteract() && !Open(nullptr);
+    _isWantedOpenByNpc = true;
+    OpenWideForNpc();
+}
+
+void Door::OpenWideForNpc() {
+    if (!CanInteract()) {
+        return;
+    }
+    // A leaf that stands open to one side opens on to that side.
+    const Quat now = Owner().LocalRotation();
+    const Quat forth = OpenRotation(1);
+    const Quat back = OpenRotation(-1);
+    const Quat wide = DegreesBetween(now, back) < DegreesBetween(now, forth) ? back : forth;
+    if (DegreesBetween(now, wide) > PoseTolerance) {
+        OpenTo(wide);
+    }
 }
 
 void Door::CloseForNpc() {
-    _isHeldShutForNpc = false;
+    _isWantedOpenByNpc = false;
     if (_isOpen && CanInteract()) {
         Close();
     }
 }
 
-bool Door::Open(const Object* opener) {
+void Door::Open(const Object* opener) {
     const bool facesBack = opener && glm::dot(Owner().Forward(), opener->Forward()) < 0;
-    if (!SwingTo(FromEuler(ToEuler(_closedRotation) +
-                           WorldUp * (facesBack ? -_openAngle : _openAngle)))) {
-        return false;
+    OpenTo(OpenRotation(facesBack ? -1 : 1));
+}
+
+Quat Door::OpenRotation(float direction) const {
+    return FromEuler(ToEuler(_closedRotation) + WorldUp * (direction * _openAngle));
+}
+
+void Door::OpenTo(Quat rotation) {
+    if (SwingTo(rotation)) {
+        PlayAttached(_openSound, Owner());
+        _isOpen = true;
     }
-    PlayAttached(_openSound, Owner());
-    _isOpen = true;
-    return true;
 }
 
 void Door::Close() {

@@ -55,9 +55,16 @@ public:
 private:
     void OnCreate() override;
     void LateUpdate() override;
+    /// Follows the running swing, and stops it where it first meets the hero.
+    void FollowSwing();
 
-    /// False when the hero stands in the way.
-    bool Open(const Object* opener);
+    /// Leaves the leaf where it is when the hero stands in the way, like `Close`.
+    void Open(const Object* opener);
+    /// The leaf's pose when open to the side that `direction`, 1 or -1, picks.
+    Quat OpenRotation(float direction) const;
+    void OpenTo(Quat rotation);
+    /// Opens the leaf all the way, when it is idle and not already there.
+    void OpenWideForNpc();
     void Close();
     /// False, with the leaf left where it was, when the hero stands in its way.
     bool SwingTo(Quat rotation);
@@ -87,7 +94,7 @@ private:
     bool _isOpen = false;
     bool _isUnlocked = false;
     bool _isAnimating = false;
-    bool _isHeldShutForNpc = false;  // a guard asked it to open while the hero leaned on it
+    bool _isWantedOpenByNpc = false;  // a guard is in its passage
     bool _isLockpicking = false;
 };
 
