@@ -69,6 +69,31 @@ TEST_F(PlayedTrapTest, NoFrameStepCarriesThePlayerAcrossATrapUnnoticed) {
     }
 }
 
+TEST_F(PlayedTrapTest, ABearTrapHoldsTheHeroAtItsJawsAndHidesHimFromTheTrapsBeyondAtAnyStep) {
+    // As in a level, the traps are there before the hero, and so look for him before he moves.
+    EnterYard(R"({template: Traps/BearTrap, position: [0, 0, 2],
+                  components: {BearTrap: {cooldown: 0}}},
+                 {template: Traps/Laser, position: [-1, 1, 2.8], rotation: [0, 90, 0]})");
+    Object& hero = playtest::Pilot(session).Player();
+    auto& bearTrap = *FindInScene<BearTrap>();
+    // Where his capsule meets the jaws' volume, give or take the stride of a fast frame.
+    constexpr float Held = 2 - 0.15f - 0.3f;
+    for (const float step : FrameSteps) {
+        for (int start = 0; start < 10; ++start) {
+            SCOPED_TRACE(fmt::format("at a step of {} s from start {}", step, start));
+            hero.SetPosition({0, 0, -0.137f * static_cast<float>(start)});
+            SetFrameStep(step);
+            Play("hold W 1.3\nexpect no event trap_triggered with trap_type laser");
+            EXPECT_TRUE(IsHeld());
+            EXPECT_NEAR(hero.Position().z, Held, 0.13f);
+
+            SetFrameStep(1 / 60.0f);
+            bearTrap.ForceRelease();
+            session.Run(0.1);
+        }
+    }
+}
+
 TEST_F(PlayedTrapTest, ACatchDuringALockpickLetsGoAndLeavesTheAttemptRunning) {
     EnterYard(R"({template: Traps/BearTrap, position: [0, 0, 0.8]},
                  {template: Props/LockedDoor, position: [0, 0, 2.2],

@@ -67,6 +67,10 @@ std::vector<Collider*> Collider::Overlapping(float depth) const {
     return found;
 }
 
+Vec3 Collider::EntryPosition() const {
+    return _proxy ? PhysicsWorld::Current().EntryPosition(*_proxy) : Owner().Position();
+}
+
 void Collider::NoteWalk(Vec3 from, Vec3 to) {
     if (_proxy && from != to) {
         PhysicsWorld::Current().NoteWalk(*_proxy, from, to);

@@ -53,6 +53,11 @@ public:
     /// hooks, it does not wait for the next fixed step.
     std::vector<Collider*> Overlapping(float depth = 0) const;
 
+    /// During a trigger's entry hook: where its object stood when it came into that trigger on the
+    /// way that it walked, which a slow frame may have carried it past. Elsewhere, where it stands.
+    /// A hook that puts it anywhere ends its walk there, and the triggers further on miss it.
+    Vec3 EntryPosition() const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

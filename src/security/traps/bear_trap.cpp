@@ -45,8 +45,11 @@ void BearTrap::OnTriggerEnter(Collider& other) {
     }
     auto* player = health->Find<PlayerInteraction>();
     auto* controller = health->Find<FirstPersonController>();
-    if (player && controller && TryActivate(health->Owner().Position())) {
-        Capture(*player, *controller);
+    // Where he stepped into the jaws, which a slow frame may have carried him past.
+    const Vec3 place =
+        health->Owner().Position() + other.EntryPosition() - other.Owner().Position();
+    if (player && controller && TryActivate(place)) {
+        Capture(*player, *controller, place);
     }
 }
 
@@ -62,7 +65,7 @@ void BearTrap::OnActivated(Vec3 triggerPosition) {
     ReportAndEmit("bear_trap", triggerPosition);
 }
 
-void BearTrap::Capture(PlayerInteraction& player, FirstPersonController& controller) {
+void BearTrap::Capture(PlayerInteraction& player, FirstPersonController& controller, Vec3 place) {
     PlayAttached(_snapSound, Owner());
     _capturedPlayer = &player;
     SetHolding(true);
@@ -73,7 +76,9 @@ void BearTrap::Capture(PlayerInteraction& player, FirstPersonController& control
             self->ReleasePlayer();
         }
     };
-    controller.ControllMovement(_captureDuration, release, controller.Owner().Position(),
+    // Putting him back there also keeps him from the traps further along his stride.
+    controller.Owner().SetPosition(place);
+    controller.ControllMovement(_captureDuration, release, place,
                                 [self] { return !self || !self->_isHoldingPlayer; });
     _ownsCountdown =
         _isHoldingPlayer && player.TryRunManualProgressAction(_captureDuration, release);

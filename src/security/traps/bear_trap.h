@@ -29,7 +29,8 @@ private:
     void LateUpdate() override;
     void OnActivated(Vec3 triggerPosition) override;
 
-    void Capture(PlayerInteraction& player, FirstPersonController& controller);
+    /// Holds him at `place`.
+    void Capture(PlayerInteraction& player, FirstPersonController& controller, Vec3 place);
     void ReleasePlayer();
     void SetHolding(bool isHolding);
 

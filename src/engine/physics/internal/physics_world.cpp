@@ -150,6 +150,10 @@ void PhysicsWorld::NoteWalk(ColliderProxy& proxy, Vec3 from, Vec3 to) {
     _triggers.NoteMoved(proxy);
 }
 
+Vec3 PhysicsWorld::EntryPosition(const ColliderProxy& proxy) const {
+    return _triggers.EntryPosition(proxy).value_or(proxy.collider.Owner().Position());
+}
+
 void PhysicsWorld::FollowObjects() {
     for (ColliderProxy* proxy : _movable) {
         const Object& owner = proxy->collider.Owner();

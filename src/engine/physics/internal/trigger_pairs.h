@@ -1,6 +1,7 @@
 // Remembers which colliders are inside which triggers, and calls the trigger hooks.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/internal/collider_proxy.h"
@@ -17,6 +18,8 @@ public:
     void Forget(const ColliderProxy& proxy);
 
     void Step(PhysicsWorld& world);
+    /// Of a walker whose entry hook runs for a trigger that it met on its way.
+    std::optional<Vec3> EntryPosition(const ColliderProxy& walker) const;
 
 private:
     struct Pair {
@@ -31,17 +34,27 @@ private:
     struct Call {
         TriggerPhase phase;
         Pair pair;
+        std::optional<Vec3> walkerAt;  // of an entry on a walk: where the walker met the trigger
         bool isCancelled = false;
     };
 
+    /// Where a walker is while the hooks of an entry on its way run.
+    struct Entering {
+        const ColliderProxy* walker = nullptr;
+        Vec3 place;
+    };
+
     void Test(ColliderProxy& proxy, PhysicsWorld& world);
-    void Enter(const Pair& pair);
+    void Enter(const Pair& pair, std::optional<Vec3> walkerAt = {});
     bool IsDue(const Pair& pair) const;
     void Deliver();
+    /// Its entries from this call on are dropped: a hook has put it somewhere.
+    void EndWalk(const ColliderProxy& walker, std::size_t firstCall);
 
     std::vector<ColliderProxy*> _moved;
     std::vector<Pair> _pairs;
     std::vector<Call> _calls;  // of the step under way
+    std::optional<Entering> _entering;
 };
 
 }  // namespace nightlark
