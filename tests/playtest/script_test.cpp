@@ -83,6 +83,34 @@ TEST_F(ScriptTest, TheNetworkStaysOffAcrossARestart) {
     EXPECT_TRUE(CurrentDevice().IsInternetReachable());
 }
 
+/// From a screen of 144 Hz down to the longest step that the tool takes.
+constexpr std::array ToolSteps{1 / 144.0f, 1 / 60.0f, 1 / 30.0f, 0.1f, 1 / 3.0f};
+
+TEST_F(ScriptTest, ATapTakesEffectAtEveryStep) {
+    Play(R"(save {"_money": 50000, "Tutorial": {"IsCompleted": true}}
+            walk "Computer spot")");
+    for (const float step : ToolSteps) {
+        SCOPED_TRACE(fmt::format("at a step of {} s", step));
+        SetFrameStep(step);
+        Play("tap Buy beside \"Master lockpick\"\nexpect event shop_item_bought");
+    }
+}
+
+TEST_F(ScriptTest, ThePilotAimsAndWalksAtEveryStep) {
+    EnterYard("");
+    for (const float step : ToolSteps) {
+        SCOPED_TRACE(fmt::format("at a step of {} s", step));
+        SetFrameStep(step);
+        Play(R"(
+            aim 4,1,6
+            aim -3,0.5,-2
+            walk 3,0,4
+            expect near 3,0,4 0.35
+            walk -2,0,1
+            expect near -2,0,1 0.35)");
+    }
+}
+
 TEST_F(ScriptTest, ThePilotOpensDoorsAndGetsAroundTheirLeaves) {
     EnterWalledYard("Props/Door");
     for (const char* place :

@@ -49,11 +49,13 @@ Vec2 AwaitControl(Session& session, std::string_view name, const ControlSearch& 
 }
 
 void Tap(Session& session, Vec2 position) {
+    // At least a frame down and one up, however long the frames are.
+    const double half = std::max(TapTime, static_cast<double>(session.Device().frameTime));
     {
         const Finger finger(session, position);
-        session.Run(TapTime);
+        session.Run(half);
     }
-    session.Run(TapTime);
+    session.Run(half);
 }
 
 void Drag(Session& session, Vec2 from, Vec2 to, double seconds) {

@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "gameplay/doors/door.h"
+#include "player/body/first_person_controller.h"
 #include "player/sticks/joystick.h"
 #include "ui/hud/hud_service.h"
 #include "ui/kit/mobile_button.h"
@@ -75,11 +76,15 @@ public:
     bool TurnTowards(Vec3 direction) {
         // Roughly the game's values; what they miss is made up in the next frames.
         constexpr float DegreesPerScreen = 300;
-        constexpr float FramesOfCoasting = 5;
         constexpr float Eagerness = 0.25f;
+        // The view eases towards the stick by this share a frame, and so turns on after a swipe by
+        // the last frame's turn times the frames that this stands for: five at 60 Hz, none from
+        // 10 Hz on.
+        const float easing = EasingFactor();
+        const float framesOfCoasting = easing > 0 ? (1 - easing) / easing : 0;
 
         const Vec2 now = Bearing(Eye().Forward());
-        const Vec2 coasting = TurnBetween(std::exchange(_last, now), now) * FramesOfCoasting;
+        const Vec2 coasting = TurnBetween(std::exchange(_last, now), now) * framesOfCoasting;
         const Vec2 error = TurnBetween(now, Bearing(direction));
         const Vec2 swipe = (error - coasting) * Eagerness / DegreesPerScreen;
         _finger.MoveTo(_finger.Position() + glm::clamp(swipe, -0.05f, 0.05f) * _screenWidth);
@@ -186,9 +191,12 @@ Door* Pilot::Steer(const Guide& guide, const std::string& goalName) {
     Vec3 milestone = player->Position();
     double milestoneTime = _session.Clock();
     std::optional<Vec3> detour;
+    Vec3 lastFeet = milestone;
+    float push = 1;  // of a full push of the stick
 
     while (const std::optional<Vec3> corner = player ? guide() : std::nullopt) {
         const Vec3 feet = player->Position();
+        const float stride = FlatDistance(feet, std::exchange(lastFeet, feet));
         if (Door* door = ClosedDoorAhead(feet, *corner)) {
             return door;
         }
@@ -203,11 +211,17 @@ Door* Pilot::Steer(const Guide& guide, const std::string& goalName) {
             detour = DetourAroundLeaf(feet, *corner);
         }
 
-        const Vec3 heading = Normalized(Flattened(detour.value_or(*corner) - feet));
-        const Vec2 push(glm::dot(heading, player->Right()), glm::dot(heading, player->Forward()));
+        const Vec3 next = detour.value_or(*corner);
+        // A long frame at a full push strides past the point, and the next one back past it again:
+        // push as much less as the last stride was too long, and more again once it falls short.
+        if (stride > 0) {
+            push = std::min(push * FlatDistance(next, feet) / stride, 1.0f);
+        }
+        const Vec3 heading = Normalized(Flattened(next - feet));
+        const Vec2 along(glm::dot(heading, player->Right()), glm::dot(heading, player->Forward()));
         // Before the frame, which would otherwise walk on the push of the frame before: one long
         // frame of that carries the hero well off his way.
-        thumb.MoveTo(thumb.Start() + push * _session.Device().screenSize.y * 0.25f);
+        thumb.MoveTo(thumb.Start() + along * push * _session.Device().screenSize.y * 0.25f);
         gaze.TurnTowards(heading);
         _session.RunFrame();
     }

@@ -11,7 +11,8 @@ const std::string& TutorialMove(TutorialStep step) {
         {Movement, "drag MoveStick 0 0.1 \n drag LookStick -0.05 0"},
         {GoToChest, GoToDoor},
         {TryOpenDoor, "use Leaf"},
-        {Computer, "walk -1.8,0,7.75 0.6"},
+        // Square to the desk, clear of the pillar whose corner would stop him short of the spot.
+        {Computer, "walk -1.8,0,6.9 \n walk -1.8,0,7.75 0.6"},
         {BuyLockpick, "tap lockpick/Buy"},
         {CloseComputer, "tap HubShopTasksWindow/Close"},
         {ReturnToDoor, GoToDoor},
