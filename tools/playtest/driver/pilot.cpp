@@ -76,7 +76,9 @@ public:
     bool TurnTowards(Vec3 direction) {
         // Roughly the game's values; what they miss is made up in the next frames.
         constexpr float DegreesPerScreen = 300;
-        constexpr float Eagerness = 0.25f;
+        // Of the turn still to go, a frame at 60 Hz; a longer one makes up the frames it stands
+        // for.
+        const float eagerness = 1 - std::pow(0.75f, Time::Delta() * 60);
         // The view eases towards the stick by this share a frame, and so turns on after a swipe by
         // the last frame's turn times the frames that this stands for: five at 60 Hz, none from
         // 10 Hz on.
@@ -86,7 +88,7 @@ public:
         const Vec2 now = Bearing(Eye().Forward());
         const Vec2 coasting = TurnBetween(std::exchange(_last, now), now) * framesOfCoasting;
         const Vec2 error = TurnBetween(now, Bearing(direction));
-        const Vec2 swipe = (error - coasting) * Eagerness / DegreesPerScreen;
+        const Vec2 swipe = (error - coasting) * eagerness / DegreesPerScreen;
         _finger.MoveTo(_finger.Position() + glm::clamp(swipe, -0.05f, 0.05f) * _screenWidth);
         return glm::length(error) < AimTolerance && glm::length(coasting) < AimTolerance;
     }
@@ -214,8 +216,12 @@ Door* Pilot::Steer(const Guide& guide, const std::string& goalName) {
         const Vec3 next = detour.value_or(*corner);
         // A long frame at a full push strides past the point, and the next one back past it again:
         // push as much less as the last stride was too long, and more again once it falls short.
+        // The stride ends well inside the point's arrival radius, where a short frame turns too.
         if (stride > 0) {
-            push = std::min(push * FlatDistance(next, feet) / stride, 1.0f);
+            const float wanted = FlatDistance(next, feet) - ArrivalRadius / 2;
+            push = std::clamp(push * wanted / stride, 0.0f, 1.0f);
+        } else {
+            push = 1;
         }
         const Vec3 heading = Normalized(Flattened(next - feet));
         const Vec2 along(glm::dot(heading, player->Right()), glm::dot(heading, player->Forward()));
