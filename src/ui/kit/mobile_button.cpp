@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/canvas/text.h"
 #include "engine/canvas/ui_tweens.h"
 #include "engine/scene/world.h"
 
@@ -57,7 +56,12 @@ bool MobileButton::Initialize() {
         return child->FindInChildren<Text>(Inactive::Include) != nullptr;
     });
     _overlay->Owner().MoveToLastSibling();
-    std::for_each(words, children.end(), [](Object* child) { child->MoveToLastSibling(); });
+    std::for_each(words, children.end(), [&](Object* child) {
+        child->MoveToLastSibling();
+        for (Text* text : child->FindAllInChildren<Text>(Inactive::Include)) {
+            _words.emplace_back(text);
+        }
+    });
     _overlay->SetCatchesTouches(false);
     _overlay->SetPixelsPerUnitMultiplier(_overlayPixelsPerUnitMultiplier);
     _overlay->SetColor(Clear);
@@ -131,7 +135,18 @@ void MobileButton::UpdateLook() {
 
 void MobileButton::SetOverlay(Color color) {
     KillTweens(*_overlay);
-    TweenColor(*_overlay, color, _colorTweenDuration).OnUnscaledTime();
+    // The icons in the words dim with the face and its pictures.
+    const auto dim = [this](Color veil) {
+        _overlay->SetColor(veil);
+        for (const Ref<Text>& words : _words) {
+            if (words) {
+                words->SetIconVeil(veil);
+            }
+        }
+    };
+    TweenProperty(
+        *_overlay, [this] { return _overlay->Color(); }, dim, color, _colorTweenDuration)
+        .OnUnscaledTime();
 }
 
 void MobileButton::ChangeScale(float target, float duration, bool pressed) {

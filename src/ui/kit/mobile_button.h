@@ -1,8 +1,11 @@
 // The game's touch button: it darkens and shrinks under the finger and springs back.
 #pragma once
 
+#include <vector>
+
 #include "engine/canvas/image.h"
 #include "engine/canvas/pointer.h"
+#include "engine/canvas/text.h"
 
 namespace nightlark {
 
@@ -44,6 +47,7 @@ private:
     bool _interactable = true;
     Ref<Image> _baseImage;
     Ref<Image> _overlay;
+    std::vector<Ref<Text>> _words;  // over the overlay, which veils only the icons in them
     Vec3 _defaultScale{1};
     bool _isInitialized = false;
     bool _isPressed = false;

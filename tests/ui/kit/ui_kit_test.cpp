@@ -106,6 +106,11 @@ struct LabelLook {
     }
 };
 
+float Saturation(Vec3 color) {
+    const float brightest = std::max({color.r, color.g, color.b});
+    return brightest > 0 ? 1 - std::min({color.r, color.g, color.b}) / brightest : 0;
+}
+
 using UiKitTest = UiTest;
 
 TEST_F(UiKitTest, ADisabledButtonLooksOffButItsLabelStaysLegible) {
@@ -120,11 +125,18 @@ TEST_F(UiKitTest, ADisabledButtonLooksOffButItsLabelStaysLegible) {
         Object& button = path[0] ? *built.FindChild(path) : built;
         const Rect label = ScreenRectOf(*button.FindChild("Label"));
         const LabelLook enabled(Screenshot(), label);
+        Press(label.Center());
+        Run(0.5s);
+        const LabelLook pressed(Screenshot(), label);
+        Release(label.Center());
+        Run(1s);
 
         button.Require<MobileButton>().SetInteractable(false);
         Run(0.5s);
         const LabelLook disabled(Screenshot(), label);
-        EXPECT_GT(glm::distance(enabled.face, disabled.face), 0.2f) << yaml;
+        // Off, the face turns grey; a press only darkens it.
+        EXPECT_LT(Saturation(disabled.face), Saturation(enabled.face) * 0.6f) << yaml;
+        EXPECT_GT(glm::distance(pressed.face, disabled.face), 0.15f) << yaml;
         EXPECT_GE(disabled.contrast, 4.5f) << yaml;
         Destroy(*built.Parent());
     }
@@ -144,15 +156,20 @@ float Brightest(const Bitmap& picture, Rect area) {
 }
 
 TEST_F(UiKitTest, AButtonsIconDimsWhileItIsOffAndUnderAFinger) {
-    const char* const buttons[] = {
-        "{template: UI/Kit/CloseButton}",
-        "{template: UI/Kit/RoundButton, overrides: {Icon: {components: {Image: {sprite: "
-        "back_hand}}}},"
-        " children: [{components: {UiRect: {at: [0, -30], size: [64, 20]}, Text: {text: GO}}}]}",
+    // Each with the part that holds its icon: a picture, or a label whose text is the icon.
+    const std::pair<const char*, const char*> buttons[] = {
+        {"{template: UI/Kit/CloseButton}", "Icon"},
+        {"{template: UI/Kit/RoundButton, overrides: {Icon: {components: {Image: {sprite: "
+         "back_hand}}}},"
+         " children: [{components: {UiRect: {at: [0, -30], size: [64, 20]}, Text: {text: GO}}}]}",
+         "Icon"},
+        {"{template: UI/Kit/QuietButton,"
+         " overrides: {Label: {components: {Text: {text: '<sprite name=\"flag\">'}}}}}",
+         "Label"},
     };
-    for (const char* yaml : buttons) {
+    for (const auto& [yaml, part] : buttons) {
         Object& button = *BuildCanvas(fmt::format("  - {}", yaml)).Children().front();
-        const Rect icon = ScreenRectOf(*button.FindChild("Icon"));
+        const Rect icon = ScreenRectOf(*button.FindChild(part));
         const float idle = Brightest(Screenshot(), icon);
 
         Press(icon.Center());

@@ -23,6 +23,13 @@ Color Faded(Color color, float alpha) {
     return color.WithAlpha(color.a * alpha);
 }
 
+/// As the colour shows through a veil that lies over it; it keeps its own opacity.
+Color Veiled(Color color, Color veil) {
+    const Vec3 seen =
+        glm::mix(Vec3(color.r, color.g, color.b), Vec3(veil.r, veil.g, veil.b), veil.a);
+    return {seen.r, seen.g, seen.b, color.a};
+}
+
 Rect Centered(Vec2 size, Vec2 center) {
     return {center - size * 0.5f, size};
 }
@@ -149,11 +156,13 @@ void DrawNode(const UiNode& node, DrawList& list, MaskAtlas& atlas) {
         Brush brush(list, atlas, node.placement, node.clip);
         const Rect& room = node.placement.rect;
         DrawText(brush, node.text->LayOut(room.size), room.min,
-                 Faded(node.text->Color(), node.alpha), node.text->HasShadow());
+                 Faded(node.text->Color(), node.alpha), node.text->HasShadow(),
+                 node.text->IconVeil());
     }
 }
 
-void DrawText(Brush& brush, const TextLayout& layout, Vec2 origin, Color color, bool hasShadow) {
+void DrawText(Brush& brush, const TextLayout& layout, Vec2 origin, Color color, bool hasShadow,
+              Color iconVeil) {
     if (color.a < Invisible) {
         return;
     }
@@ -164,7 +173,8 @@ void DrawText(Brush& brush, const TextLayout& layout, Vec2 origin, Color color, 
         }
     }
     for (const TextLayout::Placed& glyph : layout.glyphs) {
-        brush.SetColor(glyph.color ? Faded(*glyph.color, color.a) : color);
+        const Color own = glyph.color ? Faded(*glyph.color, color.a) : color;
+        brush.SetColor(glyph.isIcon ? Veiled(own, iconVeil) : own);
         brush.DrawGlyph(glyph, origin, false);
     }
 }

@@ -11,7 +11,9 @@ bool CoversScreen(const UiNode& node);
 
 void DrawNode(const UiNode& node, DrawList& list, MaskAtlas& atlas);
 
-/// `origin` is the bottom left of the room for which the text was laid out.
-void DrawText(Brush& brush, const TextLayout& layout, Vec2 origin, Color color, bool hasShadow);
+/// `origin` is the bottom left of the room for which the text was laid out. `iconVeil` is laid over
+/// the icons alone.
+void DrawText(Brush& brush, const TextLayout& layout, Vec2 origin, Color color, bool hasShadow,
+              Color iconVeil = {0, 0, 0, 0});
 
 }  // namespace nightlark

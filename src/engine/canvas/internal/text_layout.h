@@ -23,6 +23,7 @@ struct TextLayout {
         float size = 0;
         std::optional<Color> color;
         bool isItalic = false;
+        bool isIcon = false;
     };
 
     std::vector<Placed> glyphs;
