@@ -31,6 +31,42 @@ TEST_F(HubMapTest, TheMapOpensUnderFeetOnTheRugsFrontRim) {
     }
 }
 
+TEST_F(HubMapTest, OneWindowIsUpAtATimeAndTheOtherOpensAtTheNextStepOntoItsSpot) {
+    EnterHub();
+    Play(R"(walk HubShopTasksOverlayTrigger 1.1
+            await text Tasks within 2
+            teleport 2.3,0,6.9
+            wait 1
+            expect no text "Pick tonight's job"
+            tap Close
+            await no text Tasks within 5
+            wait 1
+            expect no text "Pick tonight's job")");
+    StepOnTheRugFrom("2.3,0,4.8");
+
+    Play(R"(walk 2.3,0,6.9
+            await text "Pick tonight's job" within 2
+            teleport -1.8,0,7.3
+            wait 1
+            expect no text Tasks
+            tap Close
+            await no text "Pick tonight's job" within 5
+            walk 0,0,5
+            walk HubShopTasksOverlayTrigger 1.1
+            await text Tasks within 2)");
+}
+
+TEST_F(HubMapTest, KeysCannotWalkTheHeroUnderAWindowAsTheStickCannot) {
+    EnterHub();
+    Play("walk HubShopTasksOverlayTrigger 1.1\nawait text Tasks within 2");
+    const Vec3 atTheComputer = Hero().Position();
+    Play("hold S 0.3\nhold D 1.3\nhold Space 0.2");
+    EXPECT_LT(glm::distance(Hero().Position(), atTheComputer), 0.01f);
+
+    Play("tap Close\nawait no text Tasks within 5\nhold S 0.3\nhold D 1.3");
+    EXPECT_GT(glm::distance(Hero().Position(), atTheComputer), 1);
+}
+
 TEST_F(HubMapTest, TheMapOpensAfterADeathAndUnderAnAdBreak) {
     SkipTutorial(R"("_money": 0)");
     Play(R"(adfill on

@@ -1,5 +1,7 @@
 #include "core/flow/window_triggers.h"
 
+#include <algorithm>
+
 #include "core/factories/ui_factory.h"
 #include "core/flow/final_controller.h"
 #include "core/flow/hub_controller.h"
@@ -11,6 +13,15 @@
 #include "ui/tutorial/tutorial_service.h"
 
 namespace nightlark {
+namespace {
+
+// One window at a time: a spot stepped on while another window is up opens nothing, and opens its
+// own when it is next stepped on.
+bool AWindowIsUp() {
+    return std::ranges::any_of(FindAllInScene<BaseWindow>(), &BaseWindow::IsOpen);
+}
+
+}  // namespace
 
 void FinalTrigger::OnTriggerEnter(Collider& /*other*/) {
     if (auto* window = FindInScene<FinalController>()) {
@@ -23,7 +34,7 @@ void StartLevelTrigger::Construct(HubController& hubController) {
 }
 
 void StartLevelTrigger::OnTriggerEnter(Collider& other) {
-    if (_hubController && other.FindInParents<PlayerInteraction>()) {
+    if (_hubController && other.FindInParents<PlayerInteraction>() && !AWindowIsUp()) {
         _hubController->Open();
     }
 }
@@ -44,7 +55,7 @@ void HubShopTasksOverlayTrigger::Construct(IUIFactory& uiFactory, IShopService& 
 }
 
 void HubShopTasksOverlayTrigger::OnTriggerEnter(Collider& other) {
-    if (!_createWindow || !other.FindInParents<PlayerInteraction>()) {
+    if (!_createWindow || !other.FindInParents<PlayerInteraction>() || AWindowIsUp()) {
         return;
     }
     if (auto* events = EventSender::Instance()) {

@@ -35,14 +35,22 @@ void MobileFPCInput::Update() {
     if (!_movementJoystic || !_lookJoystic) {
         return;
     }
-    const Vec2 keys{Input::Axis(_names.horizontalAxisName), Input::Axis(_names.verticalAxisName)};
+    Vec2 keys{Input::Axis(_names.horizontalAxisName), Input::Axis(_names.verticalAxisName)};
+    bool jump = Input::IsButtonHeld(_names.jumpStateName);
+    // The keys stand in for the move stick, so they are dead where a finger could not reach it:
+    // under a window, the tutorial's dim or the loading curtain. Walking under a window would reach
+    // the spots that open the others.
+    if ((keys != Vec2(0) || jump) && !_movementJoystic->IsWithinReach()) {
+        keys = {};
+        jump = false;
+    }
     const Vec2 stick = _movementJoystic->Direction();
     _look = Lerp(_look, _lookJoystic->Direction(), EasingFactor());
     _rotation = glm::length(_lookJoystic->Direction());
     _movement = glm::length(keys) + glm::length(stick);
 
     const Vec2 move{keys.x != 0 ? keys.x : stick.x, keys.y != 0 ? keys.y : stick.y};
-    Drive(move, _look * _lookSens, Input::IsButtonHeld(_names.jumpStateName));
+    Drive(move, _look * _lookSens, jump);
     ReportFirstUse();
 }
 

@@ -112,4 +112,8 @@ void Joystick::FollowFinger(float threshold, float magnitude, Vec2 normalized, V
     }
 }
 
+bool Joystick::IsWithinReach() const {
+    return ControlAt(ScreenRectOf(Owner()).Center()) == &Owner();
+}
+
 }  // namespace nightlark

@@ -31,6 +31,9 @@ public:
     void SetSnapY(bool snaps) { _snapY = snaps; }
 
     bool IsPointerDown() const { return _pointerDown; }
+    /// Whether a finger that comes down on the middle of the stick would take it, and not a window
+    /// or a dim that lies over it.
+    bool IsWithinReach() const;
     /// Lets go of the finger.
     void Drop() { OnPointerUp({}); }
 

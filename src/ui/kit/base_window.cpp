@@ -33,6 +33,10 @@ void BaseWindow::Open() {
     AnimateScaleIn(0);
 }
 
+bool BaseWindow::IsOpen() const {
+    return !UiGroupExtensions::IsDeactivated(*_uiGroup);
+}
+
 void BaseWindow::Close() {
     AnimateScaleOut(0);
 }

@@ -13,6 +13,8 @@ class BaseWindow : public Component {
 public:
     virtual void Open();
     virtual void Close();
+    /// From `Open` until a `Close` has faded it out.
+    bool IsOpen() const;
 
     /// A duration of 0 or less means the default.
     void AnimateScaleIn(float duration);
