@@ -16,6 +16,7 @@
 #include "driver/pilot.h"
 #include "driver/search.h"
 #include "engine/base/files.h"
+#include "engine/render/outline.h"
 #include "engine/scene/world.h"
 #include "gameplay/items/pickable_item.h"
 #include "security/guards/enemy_ai.h"
@@ -34,6 +35,20 @@ const Vec3 Hall{0, 0, 1};
 /// gallery, the bedroom, and down the stairs and out to the drive.
 const Vec3 Tour[] = {{-5.3f, 0, 5},   {-6, 0, 8.8f},   {1.8f, 0, 14},    {5.8f, 0, 8.8f}, {7, 0, 4},
                      {0, 3.2f, 9.3f}, {9, 3.2f, 3.2f}, {-7, 3.2f, 3.5f}, {2, 0, -9}};
+
+/// Still views of the manor's front door from the hall, which show its outline's cheapest and
+/// dearest frames: nothing in focus, the door in plain view a metre ahead, and the door seen past
+/// its jamb, of which less than a fifth shows.
+struct Still {
+    std::string_view figure;
+    Vec3 feet;
+    Vec3 aim;
+    bool isFocused;
+};
+const Still Stills[] = {{"outline_none_ms", {0, 0, -1}, {0.75f, 1.05f, -2}, false},
+                        {"outline_plain_ms", {0, 0, -1}, {0, 1.05f, -2}, true},
+                        {"outline_hidden_ms", {2.2f, 0, -1.6f}, {-0.45f, 1.05f, -2}, true}};
+constexpr double StillSeconds = 1.5;
 
 class Stopwatch {
 public:
@@ -156,23 +171,51 @@ void RaiseAlarm() {
     throw Failure("expected a camera that can raise the alarm");
 }
 
-/// Answers the milliseconds of each frame. The pilot does his thinking between them.
-std::vector<double> Walk(Session& session) {
-    WakeHarmlessGuards(session);
-
+/// Answers the milliseconds of each frame that `play` runs. What it does between them is not
+/// counted.
+std::vector<double> TimeFrames(Session& session, const std::function<void()>& play) {
     std::vector<double> frames;
     Stopwatch watch;
     const Subscription starting = session.FrameBegan.Subscribe([&] { watch = Stopwatch(); });
     const Subscription stopping =
         session.FrameEnded.Subscribe([&] { frames.push_back(watch.Milliseconds()); });
+    play();
+    return frames;
+}
 
+void WalkTour(Session& session) {
     Pilot pilot(session);
     pilot.WalkTo({.name = "the hall", .point = Hall});
     RaiseAlarm();
     for (const Vec3& stop : Tour) {
         pilot.WalkTo({.name = fmt::format("{},{},{}", stop.x, stop.y, stop.z), .point = stop});
     }
-    return frames;
+}
+
+/// Answers the milliseconds of each frame. The pilot does his thinking between them.
+std::vector<double> Walk(Session& session) {
+    WakeHarmlessGuards(session);
+    return TimeFrames(session, [&] { WalkTour(session); });
+}
+
+/// Answers the median drawn frame of each still view, in a manor whose guards still sleep.
+std::vector<double> StillFrames(Session& session) {
+    session.Device().isDrawing = true;
+    StartInHub(session, AfterTheTutorial);
+    EnterLevel(session);
+    Pilot pilot(session);
+    const Outline& door = ObjectsNamed("Front door/Leaf").at(0)->Require<Outline>();
+    std::vector<double> medians;
+    for (const Still& still : Stills) {
+        pilot.Player().SetPosition(still.feet);
+        pilot.AimAt({.name = std::string(still.figure), .point = still.aim});
+        if (door.IsEnabled() != still.isFocused) {
+            throw Failure("expected the front door {}in focus for {}",
+                          still.isFocused ? "" : "not ", still.figure);
+        }
+        medians.push_back(Percentile(TimeFrames(session, [&] { session.Run(StillSeconds); }), 50));
+    }
+    return medians;
 }
 
 double MeanUndrawnFrame(Session& session, int crowdFactor) {
@@ -240,6 +283,7 @@ void Bench(const Options& options) {
     const double simulate = MeanUndrawnFrame(session, 1);
     const double crowded = MeanUndrawnFrame(session, 10);
     const double save = MedianSave(session);
+    const std::vector<double> stills = StillFrames(session);
 
     fmt::print("frame_p50_ms {:.2f}\n", Percentile(frames, 50));
     fmt::print("frame_p99_ms {:.2f}\n", Percentile(frames, 99));
@@ -249,6 +293,9 @@ void Bench(const Options& options) {
     fmt::print("save_ms {:.2f}\n", save);
     fmt::print("peak_rss_mb {:.0f}\n", peak);
     fmt::print("growth_10x {:.1f}\n", crowded / simulate);
+    for (std::size_t i = 0; i < stills.size(); ++i) {
+        fmt::print("{} {:.2f}\n", Stills[i].figure, stills[i]);
+    }
 }
 
 }  // namespace nightlark::playtest
