@@ -289,6 +289,31 @@ TEST_F(DrawingTest, AnOutlineIsAsWideWhereItsObjectMeetsOtherThingsAsAnywhereEls
     }
 }
 
+TEST_F(DrawingTest, AnOutlineIsAsWideAroundASliverOfItsObjectWhereverThatFalls) {
+    Content::Current().Provide("Grey",
+                               "kind: Model\ncolor: \"#606060\"\nparts: [{box: 1, glow: true}]");
+    // A wall that hides all but the box's left end.
+    Object& wall = Build("scale: [3, 3, 0.1]\ncomponents: {ModelRenderer: {model: Grey}}");
+    Build(R"(
+        position: [0, 0, 3]
+        scale: [2, 1, 1]
+        components: {Outline: {color: "#00FF00", width: 40, enabled: true}}
+        children: [{components: {ModelRenderer: {model: Red}}}])");
+    Camera& eye = Look({}, WorldForward);
+    // The sliver's far edge sweeps across more than the rim's reach twice over, a pixel at a time.
+    for (int step = 0; step < 30; ++step) {
+        const float edge = -0.7f + 0.016f * static_cast<float>(step);
+        wall.SetPosition({edge + 1.5f, 0, 2});
+        const Bitmap picture = Screenshot();
+        const Vec3 seen = eye.WorldToScreenPoint({edge * 2.5f / 2 - 0.04f, 0, 2.5f});
+        const glm::ivec2 sliver(seen.x, device.screenSize.y - seen.y);
+        EXPECT_NEAR(RimRun(picture, sliver, {-1, 0}), 10, 1) << "beyond its end at " << step;
+        EXPECT_NEAR(RimRun(picture, sliver, {1, 0}), 10, 1) << "over the wall at " << step;
+        // Nothing of the rim where the box is hidden far from what shows of it.
+        EXPECT_LT(PixelOf(picture, sliver + glm::ivec2(30, 0)).g, 100) << step;
+    }
+}
+
 TEST_F(DrawingTest, ASlantingEdgeIsSmoothed) {
     Build("position: [0, 0, 3]\nrotation: [0, 0, 6]\ncomponents: {ModelRenderer: {model: Red}}");
     Look({}, WorldForward);

@@ -130,11 +130,7 @@ Texture::Texture(glm::ivec2 size, const void* pixels, GLenum format) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-// In the screen's own format and row order, which is upside down, a software renderer copies plain
-// memory. Otherwise it runs a shader over every pixel.
-ScreenCopy::ScreenCopy(glm::ivec2 size) : _size(size), _texture(size, nullptr, ScreenFormat()) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+Canvas::Canvas(glm::ivec2 size, GLenum format) : _size(size), _texture(size, nullptr, format) {
     glGenFramebuffers(1, &_frame);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _frame);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
@@ -142,14 +138,28 @@ ScreenCopy::ScreenCopy(glm::ivec2 size) : _size(size), _texture(size, nullptr, S
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
 }
 
-void ScreenCopy::Take(const Rect& window) const {
-    const glm::ivec2 from = glm::floor(window.min * Vec2(_size));
-    const glm::ivec2 to = glm::ceil(window.Max() * Vec2(_size));
+void Canvas::BindForDrawing() const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _frame);
-    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, _size.y - from.y, to.x, _size.y - to.y,
+    glViewport(0, 0, _size.x, _size.y);
+}
+
+// In the screen's own format and row order, which is upside down, a software renderer copies plain
+// memory. Otherwise it runs a shader over every pixel.
+ScreenCopy::ScreenCopy(glm::ivec2 size) : _canvas(size, ScreenFormat()) {
+    _canvas.Picture().Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+void ScreenCopy::Take(const Rect& window) const {
+    const glm::ivec2 size = Size();
+    const glm::ivec2 from = glm::floor(window.min * Vec2(size));
+    const glm::ivec2 to = glm::ceil(window.Max() * Vec2(size));
+    _canvas.BindForDrawing();
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, size.y - from.y, to.x, size.y - to.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    _texture.Bind();
+    _canvas.Picture().Bind();
 }
 
 }  // namespace nightlark::gl

@@ -84,22 +84,38 @@ private:
     GLuint _name = 0;
 };
 
-/// A copy of the screen's colours, upside down, for a shader to read.
-class ScreenCopy : Resource {
+/// A texture that can be drawn into.
+class Canvas : Resource {
 public:
     /// The screen is bound.
-    explicit ScreenCopy(glm::ivec2 size);
-    ~ScreenCopy() { glDeleteFramebuffers(1, &_frame); }
+    explicit Canvas(glm::ivec2 size, GLenum format = GL_RGBA);
+    ~Canvas() { glDeleteFramebuffers(1, &_frame); }
 
     glm::ivec2 Size() const { return _size; }
-    /// Of the part of the screen in `window`, in fractions of it. Leaves the copy bound as a
-    /// texture.
-    void Take(const Rect& window = {Vec2(0), Vec2(1)}) const;
+    const Texture& Picture() const { return _texture; }
+    /// Sends what is drawn to the canvas, and makes the viewport cover it, until the screen is
+    /// bound for drawing again.
+    void BindForDrawing() const;
 
 private:
     glm::ivec2 _size;
     Texture _texture;
     GLuint _frame = 0;
+};
+
+/// A copy of the screen's colours, upside down, for a shader to read.
+class ScreenCopy : Resource {
+public:
+    /// The screen is bound.
+    explicit ScreenCopy(glm::ivec2 size);
+
+    glm::ivec2 Size() const { return _canvas.Size(); }
+    /// Of the part of the screen in `window`, in fractions of it. Leaves the copy bound as a
+    /// texture.
+    void Take(const Rect& window = {Vec2(0), Vec2(1)}) const;
+
+private:
+    Canvas _canvas;
 };
 
 }  // namespace nightlark::gl

@@ -83,25 +83,62 @@ void main() {
 // out what stands in front of the object.
 constexpr std::string_view RimFragmentShader = R"(
 uniform sampler2D picture;  // the screen upside down; its alpha is 0 where the object shows
+uniform sampler2D tiles;    // above 0 where a tile holds a pixel of the object
 uniform vec2 screen;
 uniform float reach;
+uniform float tile;  // pixels across
 uniform vec4 color;
 out vec4 result;
 
 // It never discards, so that the stencil and depth tests may run before it: the object's own
-// pixels, what the hands cover, and each face after the first over a pixel cost nothing. Each
-// sample falls between four pixels and is filtered from all of them, so it asks of four at once
-// whether the object shows there.
+// pixels, what the hands cover, and each face after the first over a pixel cost nothing. The tiles
+// are wider than its search, which so lies within the two across and two up whose corner it reads,
+// and a pixel far from all that shows of the object, as where a wall hides it, looks no further.
+// Each sample of the screen falls between four pixels and is filtered from all of them, so it asks
+// of four at once whether the object shows there.
 void main() {
     vec2 here = floor(gl_FragCoord.xy);
     int most = int(reach);
     result = vec4(0.0);
+    vec2 between = floor((here - float(most + 1)) / tile) + 1.0;
+    if (textureLod(tiles, between / vec2(textureSize(tiles, 0)), 0.0).r == 0.0) {
+        return;
+    }
     for (int y = -most - 1; y <= most; y += 2) {
         for (int x = -most - 1; x <= most; x += 2) {
             vec2 corner = here + vec2(x, y) + 1.0;
             if (distance(corner, gl_FragCoord.xy) <= reach + 0.5 &&
                 textureLod(picture, vec2(corner.x, screen.y - corner.y) / screen, 0.0).a < 1.0) {
                 result = color;
+                return;
+            }
+        }
+    }
+})";
+
+// One triangle over all of what is drawn into.
+constexpr std::string_view TileVertexShader = R"(
+void main() {
+    gl_Position = vec4(vec2(gl_VertexID % 2, gl_VertexID / 2) * 4.0 - 1.0, 0.0, 1.0);
+})";
+
+// A tile is marked where the object shows in any of its pixels, which it asks of four at a time as
+// the rim does. Past its edges, the screen is as at them.
+constexpr std::string_view TileFragmentShader = R"(
+uniform sampler2D picture;
+uniform vec2 screen;
+uniform float tile;
+out vec4 result;
+
+void main() {
+    vec2 first = floor(gl_FragCoord.xy) * tile;
+    int count = int(tile) / 2;
+    result = vec4(0.0);
+    for (int y = 0; y < count; ++y) {
+        for (int x = 0; x < count; ++x) {
+            vec2 corner = first + vec2(2 * x + 1, 2 * y + 1);
+            if (textureLod(picture, vec2(corner.x, screen.y - corner.y) / screen, 0.0).a < 1.0) {
+                result = vec4(1.0);
                 return;
             }
         }
@@ -193,7 +230,8 @@ ModelPainter::Upload::Upload(const Mesh& mesh)
 ModelPainter::ModelPainter()
     : _lit(LitVertexShader, FragmentShader),
       _swollen(SwollenVertexShader, FragmentShader),
-      _rim(SwollenVertexShader, RimFragmentShader) {}
+      _rim(SwollenVertexShader, RimFragmentShader),
+      _tiler(TileVertexShader, TileFragmentShader) {}
 
 void ModelPainter::Draw(const View& view, std::span<const LitModel> models, Faces faces) {
     _lit.Use();
@@ -235,10 +273,22 @@ void ModelPainter::DrawOutline(const View& view, const Outline& outline, float r
     if (bounds.IsEmpty()) {
         return;
     }
-    // The rim looks as far around each of its pixels as it is wide, and the copy of the screen
-    // reaches that much further.
+    // The rim looks as far around each of its pixels as it is wide, and the tiles that it reads,
+    // and the copy of the screen, reach that much further.
     const Rect rimWindow = WindowOf(view, bounds, reach + 1);
-    const Rect markWindow = WindowOf(view, bounds, 2 * reach + 3);
+    const int most = static_cast<int>(reach);
+    const int tile = 2 * most + 4;
+    const glm::ivec2 tileCount = (glm::ivec2(view.size) + tile - 1) / tile;
+    const Vec2 rimFrom = glm::floor(rimWindow.min * view.size);
+    const Vec2 rimTo = glm::ceil(rimWindow.Max() * view.size);
+    const glm::ivec2 firstTile =
+        glm::max(glm::ivec2(glm::floor((rimFrom - float(most + 1)) / float(tile))), 0);
+    const glm::ivec2 lastTile =
+        glm::min(glm::ivec2((rimTo + float(most + 2)) / float(tile)), tileCount - 1);
+    const Rect tileWindow =
+        RectBetween(Vec2(firstTile) / Vec2(tileCount), Vec2(lastTile + 1) / Vec2(tileCount));
+    const Rect markWindow = RectBetween(Vec2(firstTile * tile) / view.size,
+                                        glm::min(Vec2((lastTile + 1) * tile) / view.size, Vec2(1)));
 
     // The first pass tints what shows of the object, marks it with a 0 in the screen's fourth
     // channel, which the world leaves at 1, and keeps the rim off it through the stencil buffer.
@@ -257,7 +307,12 @@ void ModelPainter::DrawOutline(const View& view, const Outline& outline, float r
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
+    if (!_tiles || _tiles->Size() != tileCount) {
+        _tiles.emplace(tileCount);
+    }
     _screen->Take(markWindow);
+    DrawTiles(view, tile, tileWindow);
+
     gl::Scissor(rimWindow, view.size);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     GLfloat depths[2];
@@ -266,6 +321,8 @@ void ModelPainter::DrawOutline(const View& view, const Outline& outline, float r
     _rim.Use();
     gl::Set(_rim.Uniform("screen"), view.size);
     gl::Set(_rim.Uniform("reach"), reach);
+    gl::Set(_rim.Uniform("tile"), static_cast<float>(tile));
+    glUniform1i(_rim.Uniform("tiles"), 1);
     gl::Set(_rim.Uniform("color"), Rgba(outline.Color()));
     glDisable(GL_CULL_FACE);
     DrawSwollen(_rim, view, renderers, reach * RimCover + 1);
@@ -278,6 +335,29 @@ void ModelPainter::DrawOutline(const View& view, const Outline& outline, float r
     glClear(GL_COLOR_BUFFER_BIT);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void ModelPainter::DrawTiles(const View& view, int tile, const Rect& window) {
+    _tiles->BindForDrawing();
+    gl::Scissor(window, Vec2(_tiles->Size()));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    _tiler.Use();
+    gl::Set(_tiler.Uniform("screen"), view.size);
+    gl::Set(_tiler.Uniform("tile"), static_cast<float>(tile));
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glEnable(GL_STENCIL_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, static_cast<GLsizei>(view.size.x), static_cast<GLsizei>(view.size.y));
+    glActiveTexture(GL_TEXTURE1);
+    _tiles->Picture().Bind();
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void ModelPainter::DrawSwollen(const gl::Program& program, const View& view,

@@ -44,11 +44,16 @@ private:
     /// Each vertex moved `width` pixels outward on the screen.
     void DrawSwollen(const gl::Program& program, const View& view,
                      std::span<ModelRenderer* const> renderers, float width);
+    /// Marks each tile of `tile` pixels across, within `window` of them, that holds a pixel of the
+    /// object in the copy of the screen, and leaves the tiles bound to the second texture unit.
+    void DrawTiles(const View& view, int tile, const Rect& window);
 
     gl::Program _lit;
     gl::Program _swollen;
     gl::Program _rim;
+    gl::Program _tiler;
     std::optional<gl::ScreenCopy> _screen;  // for the rims, which look around each pixel
+    std::optional<gl::Canvas> _tiles;       // which tell the rims where not to look
     std::unordered_map<std::uint64_t, Upload> _uploads;  // by fingerprint
 };
 
