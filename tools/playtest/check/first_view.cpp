@@ -1,5 +1,7 @@
 #include "check/first_view.h"
 
+#include <algorithm>
+
 #include "check/reach.h"
 #include "core/flow/player_initial_point.h"
 #include "engine/physics/capsule_mover.h"
