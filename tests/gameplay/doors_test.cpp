@@ -224,5 +224,32 @@ TEST_F(DoorsTest, ALeafThatAGuardWantsOpensWideOnceTheHeroIsClearAtAnyFrameStep)
     }
 }
 
+TEST_F(DoorsTest, ALeafThatAGuardWantsWaitsForTheHeroToBackOffAndThenSwingsOnceAtAnyFrameStep) {
+    EnterCorner(true);
+    for (const float step : FrameSteps) {
+        SCOPED_TRACE(fmt::format("at 1/{:.0f} s", 1 / step));
+        session.Device().frameTime = step;
+        SetFront(false);
+        Hero().SetPosition({0, 0, 2.5f});
+        Front().OpenForNpc();
+        RunUntilTheFrontStops();
+        // He backs off round the hinge, ahead of the leaf, a little every frame, and out past
+        // where it stands open.
+        int stopsShort = 0;
+        for (float degrees = 45; degrees <= 120; degrees += 1.5f) {
+            const float around = glm::radians(degrees);
+            Hero().SetPosition({0.5f - 0.7f * std::cos(around), 0, 2 + 0.7f * std::sin(around)});
+            const bool wasSwinging = !Front().CanInteract();
+            session.RunFrame();
+            stopsShort += wasSwinging && Front().CanInteract() ? 1 : 0;
+        }
+        Hero().SetPosition(Away);
+        Play("wait 1");
+
+        EXPECT_EQ(stopsShort, 0);
+        EXPECT_LT(glm::distance(FrontTip(), Open), 0.01f);
+    }
+}
+
 }  // namespace
 }  // namespace nightlark

@@ -51,7 +51,7 @@ void Door::LateUpdate() {
         FollowSwing();
     }
     if (_isWantedOpenByNpc) {
-        OpenWideForNpc();
+        OpenWideForNpc(true);
     }
 }
 
@@ -143,10 +143,10 @@ void Door::SetUnlockedFromProgress() {
 // part-open, opens as soon as it is idle and he is out of its way.
 void Door::OpenForNpc() {
     _isWantedOpenByNpc = true;
-    OpenWideForNpc();
+    OpenWideForNpc(false);
 }
 
-void Door::OpenWideForNpc() {
+void Door::OpenWideForNpc(bool waitsForTheWholeWay) {
     if (!CanInteract()) {
         return;
     }
@@ -155,9 +155,17 @@ void Door::OpenWideForNpc() {
     const Quat forth = OpenRotation(1);
     const Quat back = OpenRotation(-1);
     const Quat wide = DegreesBetween(now, back) < DegreesBetween(now, forth) ? back : forth;
-    if (DegreesBetween(now, wide) > PoseTolerance) {
-        OpenTo(wide);
+    if (DegreesBetween(now, wide) <= PoseTolerance) {
+        return;
     }
+    if (waitsForTheWholeWay) {
+        const bool isClear = TurnClearOfHero(now, wide);
+        Owner().SetLocalRotation(now);
+        if (!isClear) {
+            return;
+        }
+    }
+    OpenTo(wide);
 }
 
 void Door::CloseForNpc() {

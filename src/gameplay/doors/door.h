@@ -63,8 +63,10 @@ private:
     /// The leaf's pose when open to the side that `direction`, 1 or -1, picks.
     Quat OpenRotation(float direction) const;
     void OpenTo(Quat rotation);
-    /// Opens the leaf all the way, when it is idle and not already there.
-    void OpenWideForNpc();
+    /// Opens the leaf all the way, when it is idle and not already there. A leaf that already met
+    /// the hero `waitsForTheWholeWay` to be clear of him, or it would creep after him as he backs
+    /// off, a few degrees and a creak at a time.
+    void OpenWideForNpc(bool waitsForTheWholeWay);
     void Close();
     /// False, with the leaf left where it was, when the hero stands in its way.
     bool SwingTo(Quat rotation);
