@@ -12,6 +12,15 @@ namespace {
 class FreshStartTest : public TheftTest,
                        public testing::WithParamInterface<std::tuple<const char*, float>> {
 protected:
+    /// Enters the mission at the frame step; where the hero starts.
+    Vec3 EnterMission() {
+        const auto [level, step] = GetParam();
+        EnterHub();
+        Play(fmt::format("enter {}", level));
+        SetFrameStep(step);
+        return FindInScene<PlayerInitialPoint>()->Owner().Position();
+    }
+
     /// The place nearest the start that the guard walks right onto.
     static std::optional<Vec3> NearestCatch(const EnemyAI& guard, Vec3 start) {
         for (float distance = 0.5f; distance < 12; distance += 0.25f) {
@@ -34,11 +43,7 @@ protected:
 };
 
 TEST_P(FreshStartTest, AHeroStruckNearTheStartIsLeftAloneThere) {
-    const auto [level, step] = GetParam();
-    EnterHub();
-    Play(fmt::format("enter {}", level));
-    SetFrameStep(step);
-    const Vec3 start = FindInScene<PlayerInitialPoint>()->Owner().Position();
+    const Vec3 start = EnterMission();
     auto& health = Hero().Require<PlayerHealth>();
     for (EnemyAI* guard : FindAllInScene<EnemyAI>()) {
         const std::optional<Vec3> catchAt = NearestCatch(*guard, start);
@@ -58,6 +63,30 @@ TEST_P(FreshStartTest, AHeroStruckNearTheStartIsLeftAloneThere) {
             health.SetCurrentHealth(health.MaxHealth());
         }
     }
+}
+
+// A guard who is chasing the hero when another's hit sends him back sees him there from outside
+// the ground he keeps out of, and cannot come nearer: he gives up as if he had lost him.
+TEST_P(FreshStartTest, AGuardChasingTheHeroWhenHeIsSentBackGivesUpAtTheEdgeOfTheStart) {
+    const Vec3 start = EnterMission();
+    auto& health = Hero().Require<PlayerHealth>();
+    EnemyAI& guard = *FindAllInScene<EnemyAI>().front();
+    const std::optional<Vec3> catchAt = NearestCatch(guard, start);
+    ASSERT_TRUE(catchAt);
+    Hero().SetPosition(*catchAt);
+    guard.Investigate(*catchAt);
+    ASSERT_TRUE(
+        session.RunUntil([&] { return guard.CurrentState() == EnemyAI::AIState::Chase; }, 40));
+
+    health.TakeDamage(1);
+    const float before = health.CurrentHealth();
+    ASSERT_TRUE(
+        session.RunUntil([&] { return glm::distance(Hero().Position(), start) < 0.5f; }, 10));
+    EXPECT_TRUE(
+        session.RunUntil([&] { return guard.CurrentState() == EnemyAI::AIState::Patrol; }, 20))
+        << "still chasing from " << playtest::Written(guard.Owner().Position());
+    session.Run(10);
+    EXPECT_EQ(health.CurrentHealth(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, FreshStartTest,

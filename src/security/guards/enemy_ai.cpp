@@ -199,12 +199,14 @@ void EnemyAI::ChaseUpdate() {
         ReturnToPatrol();
         return;
     }
-    if (CanSeeTarget()) {
+    // At the end of his way and still out of reach, as at the edge of ground he keeps out of, he
+    // can come no nearer, and seeing the hero from there does not keep the chase going.
+    const bool isHeldBack = HasArrived() && !CanAttackTarget();
+    const bool sees = CanSeeTarget();
+    if (sees) {
         _lastKnownTargetPosition = _target->Position();
-        _chaseTimer = _chaseMemoryTime;
-    } else {
-        _chaseTimer -= Time::Delta();
     }
+    _chaseTimer = sees && !isHeldBack ? _chaseMemoryTime : _chaseTimer - Time::Delta();
     _agent->SetDestination(_lastKnownTargetPosition);
 
     if (CanAttackTarget()) {
