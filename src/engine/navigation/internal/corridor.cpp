@@ -13,7 +13,7 @@ constexpr int MostCorners = 96;
 }  // namespace
 
 Corridor::Corridor(std::shared_ptr<NavigationMesh> mesh, const MeshPoint& start, Walker walker)
-    : _mesh(std::move(mesh)), _filter(_mesh->Filter(walker)), _walker(walker) {
+    : _mesh(std::move(mesh)), _walker(walker) {
     _polygons.init(MostPolygons);
     _polygons.reset(start.polygon, glm::value_ptr(start.position));
 }
@@ -40,8 +40,8 @@ bool Corridor::HeadFor(Vec3 goal) {
     std::array<dtPolyRef, MostPolygons - 1> path{here.polygon};
     int count = 0;
     _mesh->Query().findPath(here.polygon, end.polygon, _polygons.getPos(),
-                            glm::value_ptr(end.position), _filter, path.data(), &count,
-                            path.size());
+                            glm::value_ptr(end.position), _mesh->Filter(_walker), path.data(),
+                            &count, path.size());
     count = std::max(count, 1);
 
     // It reports success for a partial path too.
@@ -57,7 +57,7 @@ bool Corridor::HeadFor(Vec3 goal) {
 
 void Corridor::Move(Vec3 motion) {
     const Vec3 goal = Position() + motion;
-    _polygons.movePosition(glm::value_ptr(goal), &_mesh->Query(), _filter);
+    _polygons.movePosition(glm::value_ptr(goal), &_mesh->Query(), _mesh->Filter(_walker));
     FindCorners();
 }
 
@@ -66,7 +66,7 @@ void Corridor::FindCorners() {
     std::array<unsigned char, MostCorners> flags;
     std::array<dtPolyRef, MostCorners> polygons;
     const int count = _polygons.findCorners(corners.data(), flags.data(), polygons.data(),
-                                            MostCorners, &_mesh->Query(), _filter);
+                                            MostCorners, &_mesh->Query(), _mesh->Filter(_walker));
     _corners.clear();
     for (int i = 0; i < count; ++i) {
         _corners.push_back(glm::make_vec3(&corners.at(i * 3)));

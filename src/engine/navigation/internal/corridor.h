@@ -29,7 +29,6 @@ private:
     void FindCorners();
 
     std::shared_ptr<NavigationMesh> _mesh;
-    const dtQueryFilter* _filter;
     Walker _walker;
     dtPathCorridor _polygons;
     std::vector<Vec3> _corners;

@@ -80,15 +80,15 @@ Owned<rcHeightfield> Rasterize(rcContext& context, const std::vector<Vec3>& tria
 }
 
 Owned<rcCompactHeightfield> FindRegions(rcContext& context, rcHeightfield& field,
-                                        const std::vector<Vec3>& keepOuts) {
+                                        const std::vector<KeepOutBox>& keepOuts) {
     Owned<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     Ensure(rcBuildCompactHeightfield(&context, Cells(WalkerHeight, CellHeight),
                                      Cells(WalkerStep, CellHeight), field, *open));
     Ensure(rcErodeWalkableArea(&context, Cells(WalkerRadius, CellSize), *open));
     // Regions never span two areas, so a keep-out's edge becomes the edge of polygons.
-    for (std::size_t i = 0; i < keepOuts.size(); i += 5) {
-        rcMarkConvexPolyArea(&context, glm::value_ptr(keepOuts[i]), 4, keepOuts[i].y,
-                             keepOuts[i + 4].y, KeepOutArea, *open);
+    for (const KeepOutBox& box : keepOuts) {
+        rcMarkConvexPolyArea(&context, glm::value_ptr(box.floor.front()), 4, box.floor.front().y,
+                             box.top, KeepOutArea, *open);
     }
     Ensure(rcBuildDistanceField(&context, *open));
     Ensure(rcBuildRegions(&context, *open, 0, SmallestIsland, SmallestIsland * 4));
@@ -145,8 +145,7 @@ NavigationGround GatherGround(std::span<const Object* const> roots) {
         for (const NavigationKeepOut* keepOut : root->FindAllInChildren<NavigationKeepOut>()) {
             if (keepOut->IsEnabled()) {
                 const std::array<Vec3, 4> floor = keepOut->Floor();
-                ground.keepOuts.insert(ground.keepOuts.end(), floor.begin(), floor.end());
-                ground.keepOuts.push_back(floor[0] + WorldUp * keepOut->Height());
+                ground.keepOuts.push_back({floor, floor.front().y + keepOut->Height()});
             }
         }
     }
@@ -155,10 +154,14 @@ NavigationGround GatherGround(std::span<const Object* const> roots) {
 
 std::string BakeKey(const NavigationGround& ground) {
     Hasher hasher;
-    for (const std::vector<Vec3>* corners : {&ground.triangles, &ground.keepOuts}) {
-        for (const Vec3& corner : *corners) {
+    for (const Vec3& corner : ground.triangles) {
+        hasher.Add(corner);
+    }
+    for (const KeepOutBox& box : ground.keepOuts) {
+        for (const Vec3& corner : box.floor) {
             hasher.Add(corner);
         }
+        hasher.Add(box.top);
     }
     return fmt::format("navigation {} {:016x}\n", BakerVersion, hasher.Value());
 }

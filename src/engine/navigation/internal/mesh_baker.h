@@ -1,6 +1,7 @@
 // Turns a level's colliders into a navigation mesh.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,11 +18,16 @@ enum NavigationFlag : unsigned short {
     ClosedToAgents = 2,
 };
 
+/// A box that agents keep out of, as the mesh sees it: a floor and the heights that it spans.
+struct KeepOutBox {
+    std::array<Vec3, 4> floor;
+    float top = 0;
+};
+
 struct NavigationGround {
     /// The static solids on the navigation layers, three corners to a triangle.
     std::vector<Vec3> triangles;
-    /// The keep-out boxes: four corners of a floor, then a point straight above the first.
-    std::vector<Vec3> keepOuts;
+    std::vector<KeepOutBox> keepOuts;
 };
 
 NavigationGround GatherGround(std::span<const Object* const> roots);
