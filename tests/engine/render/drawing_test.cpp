@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include <filesystem>
 
 #include "app/setup.h"
@@ -312,6 +314,40 @@ TEST_F(DrawingTest, AnOutlineIsAsWideAroundASliverOfItsObjectWhereverThatFalls) 
         // Nothing of the rim where the box is hidden far from what shows of it.
         EXPECT_LT(PixelOf(picture, sliver + glm::ivec2(30, 0)).g, 100) << step;
     }
+}
+
+TEST_F(DrawingTest, OutlinesOfTwoWidthsEachRimTheirOwnObject) {
+    for (const auto& [x, width] : {std::pair(-1.2f, 16), std::pair(1.2f, 40)}) {
+        Build(fmt::format(R"(
+            position: [{}, 0, 4]
+            components: {{Outline: {{color: "#00FF00", width: {}, enabled: true}}}}
+            children: [{{components: {{ModelRenderer: {{model: Red}}}}}}])",
+                          x, width));
+    }
+    Camera& eye = Look({}, WorldForward);
+    const Bitmap picture = Screenshot();
+    for (const auto& [x, expected] : {std::pair(-1.2f, 4), std::pair(1.2f, 10)}) {
+        const Vec3 seen = eye.WorldToScreenPoint({x, 0, 3.5f});
+        const glm::ivec2 middle(seen.x, device.screenSize.y - seen.y);
+        EXPECT_NEAR(RimRun(picture, middle, {0, -1}), expected, 1) << x;
+        EXPECT_NEAR(RimRun(picture, middle, {0, 1}), expected, 1) << x;
+    }
+}
+
+TEST_F(DrawingTest, AnOutlineLeavesTheScreenOpaque) {
+    // A window may be composited by its fourth channel, which marks where an outline's object
+    // shows while it is drawn, and which a screenshot leaves out.
+    Build(R"(
+        position: [0, 0, 3.5]
+        components: {Outline: {color: "#00FF00", width: 16, enabled: true}}
+        children: [{components: {ModelRenderer: {model: Red}}}])");
+    Build("position: [-0.6, 0, 2.5]\ncomponents: {ModelRenderer: {model: Red}}");
+    Look({}, WorldForward);
+    EXPECT_EQ(Seen({0.53f, 0, 3}), glm::ivec3(0, 255, 0));
+    std::vector<glm::u8vec4> pixels(device.screenSize.x * device.screenSize.y);
+    glReadPixels(0, 0, device.screenSize.x, device.screenSize.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    EXPECT_EQ(std::ranges::count_if(pixels, [](glm::u8vec4 pixel) { return pixel.a != 255; }), 0);
 }
 
 TEST_F(DrawingTest, ASlantingEdgeIsSmoothed) {

@@ -65,12 +65,9 @@ void EdgeSmoother::Add(const View& view, Vec2 depths, const ModelRenderer& rende
     }
 }
 
-void EdgeSmoother::Draw(Vec2 screenSize) {
-    if (!_picture || _picture->Size() != glm::ivec2(screenSize)) {
-        _picture.emplace(screenSize);
-    }
+void EdgeSmoother::Draw(const gl::Texture& picture, Vec2 screenSize) {
     _geometry.Fill(std::as_bytes(std::span(_vertices)), {}, GL_STREAM_DRAW);
-    _picture->Take();
+    picture.Bind();
     _program.Use();
     gl::Set(_program.Uniform("screenSize"), screenSize);
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(_vertices.size()));

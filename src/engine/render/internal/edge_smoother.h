@@ -1,7 +1,6 @@
 // Anti-aliasing. On a software renderer it costs a third of what multisampling does.
 #pragma once
 
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -21,9 +20,9 @@ public:
     /// Notes the edges that are long enough to show steps. `depths` is the range they are drawn in.
     /// Without a culler, nothing hides them.
     void Add(const View& view, Vec2 depths, const ModelRenderer& renderer, const Culler* culler);
-    /// Smooths the noted edges on the screen, and forgets them. The caller has set blending by
-    /// alpha.
-    void Draw(Vec2 screenSize);
+    /// Smooths the noted edges on the screen, and forgets them. `picture` is a copy of the screen;
+    /// the caller has set blending by alpha.
+    void Draw(const gl::Texture& picture, Vec2 screenSize);
 
 private:
     struct Edge {
@@ -47,7 +46,6 @@ private:
 
     gl::Program _program;
     gl::Geometry _geometry;
-    std::optional<gl::ScreenCopy> _picture;
     std::vector<Vertex> _vertices;
     std::unordered_map<std::uint64_t, std::vector<Edge>> _edges;  // by fingerprint
 };

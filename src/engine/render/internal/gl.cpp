@@ -143,6 +143,22 @@ void Canvas::BindForDrawing() const {
     glViewport(0, 0, _size.x, _size.y);
 }
 
+Sampler::Sampler(GLenum filter) {
+    glGenSamplers(1, &_name);
+    glSamplerParameteri(_name, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(filter));
+    glSamplerParameteri(_name, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(filter));
+    glSamplerParameteri(_name, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_name, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+std::vector<glm::u8vec4> Canvas::Read(glm::ivec2 from, glm::ivec2 size) const {
+    std::vector<glm::u8vec4> pixels(static_cast<std::size_t>(size.x * size.y));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frame);
+    glReadPixels(from.x, from.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return pixels;
+}
+
 // In the screen's own format and row order, which is upside down, a software renderer copies plain
 // memory. Otherwise it runs a shader over every pixel.
 ScreenCopy::ScreenCopy(glm::ivec2 size) : _canvas(size, ScreenFormat()) {
@@ -151,15 +167,11 @@ ScreenCopy::ScreenCopy(glm::ivec2 size) : _canvas(size, ScreenFormat()) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
-void ScreenCopy::Take(const Rect& window) const {
+void ScreenCopy::Take() const {
     const glm::ivec2 size = Size();
-    const glm::ivec2 from = glm::floor(window.min * Vec2(size));
-    const glm::ivec2 to = glm::ceil(window.Max() * Vec2(size));
     _canvas.BindForDrawing();
-    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, size.y - from.y, to.x, size.y - to.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    _canvas.Picture().Bind();
 }
 
 }  // namespace nightlark::gl

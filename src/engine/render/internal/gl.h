@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/math.h"
 
@@ -84,6 +85,19 @@ private:
     GLuint _name = 0;
 };
 
+/// While it is bound to a texture unit, the texture there is filtered by it.
+class Sampler : Resource {
+public:
+    explicit Sampler(GLenum filter);
+    ~Sampler() { glDeleteSamplers(1, &_name); }
+
+    void Bind(GLuint unit) const { glBindSampler(unit, _name); }
+    static void Unbind(GLuint unit) { glBindSampler(unit, 0); }
+
+private:
+    GLuint _name = 0;
+};
+
 /// A texture that can be drawn into.
 class Canvas : Resource {
 public:
@@ -96,6 +110,8 @@ public:
     /// Sends what is drawn to the canvas, and makes the viewport cover it, until the screen is
     /// bound for drawing again.
     void BindForDrawing() const;
+    /// The pixels of a part of it, row by row from the bottom, once all that is drawn into it is.
+    std::vector<glm::u8vec4> Read(glm::ivec2 from, glm::ivec2 size) const;
 
 private:
     glm::ivec2 _size;
@@ -103,16 +119,15 @@ private:
     GLuint _frame = 0;
 };
 
-/// A copy of the screen's colours, upside down, for a shader to read.
+/// A copy of the screen, upside down, for a shader to read. Each sample takes the nearest pixel.
 class ScreenCopy : Resource {
 public:
     /// The screen is bound.
     explicit ScreenCopy(glm::ivec2 size);
 
     glm::ivec2 Size() const { return _canvas.Size(); }
-    /// Of the part of the screen in `window`, in fractions of it. Leaves the copy bound as a
-    /// texture.
-    void Take(const Rect& window = {Vec2(0), Vec2(1)}) const;
+    const Texture& Picture() const { return _canvas.Picture(); }
+    void Take() const;
 
 private:
     Canvas _canvas;

@@ -70,6 +70,15 @@ void main() {
     shade = color;
 })";
 
+// Its positions are in pixels.
+constexpr std::string_view FlatVertexShader = R"(
+layout(location = 0) in vec2 position;
+uniform vec2 screen;
+
+void main() {
+    gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+})";
+
 constexpr std::string_view FragmentShader = R"(
 in vec4 shade;
 out vec4 result;
@@ -78,37 +87,41 @@ void main() {
     result = shade;
 })";
 
+constexpr std::string_view PlainFragmentShader = R"(
+uniform vec4 color;
+out vec4 result;
+
+void main() {
+    result = color;
+})";
+
 // The rim is every pixel within its width of one where the object shows, so it is as wide under a
 // base that meets the floor, or along an edge that meets a frame, as anywhere else, and it leaves
 // out what stands in front of the object.
 constexpr std::string_view RimFragmentShader = R"(
 uniform sampler2D picture;  // the screen upside down; its alpha is 0 where the object shows
-uniform sampler2D tiles;    // above 0 where a tile holds a pixel of the object
 uniform vec2 screen;
 uniform float reach;
-uniform float tile;  // pixels across
 uniform vec4 color;
 out vec4 result;
 
 // It never discards, so that the stencil and depth tests may run before it: the object's own
-// pixels, what the hands cover, and each face after the first over a pixel cost nothing. The tiles
-// are wider than its search, which so lies within the two across and two up whose corner it reads,
-// and a pixel far from all that shows of the object, as where a wall hides it, looks no further.
-// Each sample of the screen falls between four pixels and is filtered from all of them, so it asks
-// of four at once whether the object shows there.
+// pixels, what the hands cover, and each layer after the first over a pixel cost nothing. It
+// samples at the corners of pixels, every other one across and up, that lie within its reach of
+// the pixel's middle. Each sample is filtered from the four pixels around it, so it asks of four at
+// once whether the object shows there.
 void main() {
     vec2 here = floor(gl_FragCoord.xy);
-    int most = int(reach);
+    float limit = reach + 0.5;
+    int first = -int(reach);
     result = vec4(0.0);
-    vec2 between = floor((here - float(most + 1)) / tile) + 1.0;
-    if (textureLod(tiles, between / vec2(textureSize(tiles, 0)), 0.0).r == 0.0) {
-        return;
-    }
-    for (int y = -most - 1; y <= most; y += 2) {
-        for (int x = -most - 1; x <= most; x += 2) {
-            vec2 corner = here + vec2(x, y) + 1.0;
-            if (distance(corner, gl_FragCoord.xy) <= reach + 0.5 &&
-                textureLod(picture, vec2(corner.x, screen.y - corner.y) / screen, 0.0).a < 1.0) {
+    for (int up = first; float(up) - 0.5 <= limit; up += 2) {
+        float height = float(up) - 0.5;
+        float span = sqrt(max(limit * limit - height * height, 0.0));
+        for (int across = first + 2 * int(ceil((0.5 - span - float(first)) / 2.0));
+             float(across) - 0.5 <= span; across += 2) {
+            vec2 corner = here + vec2(across, up);
+            if (textureLod(picture, vec2(corner.x, screen.y - corner.y) / screen, 0.0).a < 1.0) {
                 result = color;
                 return;
             }
@@ -117,40 +130,52 @@ void main() {
 })";
 
 // One triangle over all of what is drawn into.
-constexpr std::string_view TileVertexShader = R"(
+constexpr std::string_view FillVertexShader = R"(
 void main() {
     gl_Position = vec4(vec2(gl_VertexID % 2, gl_VertexID / 2) * 4.0 - 1.0, 0.0, 1.0);
 })";
 
-// A tile is marked where the object shows in any of its pixels, which it asks of four at a time as
-// the rim does. Past its edges, the screen is as at them.
-constexpr std::string_view TileFragmentShader = R"(
-uniform sampler2D picture;
-uniform vec2 screen;
+// Each texel stands for two rows of a tile of the screen. It holds the first and the end of the
+// columns where the object shows in them, as shares of the tile rounded outward, 1 in its third
+// channel if the object fills them, and 1 in its fourth if it shows in them at all. It asks of the
+// columns in pairs, between which each sample falls. Past the screen's edges, the picture is as at
+// them.
+constexpr std::string_view RowsFragmentShader = R"(
+uniform sampler2D picture;  // the screen upside down
 uniform float tile;
 out vec4 result;
 
 void main() {
-    vec2 first = floor(gl_FragCoord.xy) * tile;
-    int count = int(tile) / 2;
-    result = vec4(0.0);
-    for (int y = 0; y < count; ++y) {
-        for (int x = 0; x < count; ++x) {
-            vec2 corner = first + vec2(2 * x + 1, 2 * y + 1);
-            if (textureLod(picture, vec2(corner.x, screen.y - corner.y) / screen, 0.0).a < 1.0) {
-                result = vec4(1.0);
-                return;
-            }
+    vec2 size = vec2(textureSize(picture, 0));
+    vec2 texel = floor(gl_FragCoord.xy);
+    float y = size.y - (texel.y * 2.0 + 1.0);
+    float first = tile;
+    float end = 0.0;
+    float isFull = 1.0;
+    for (int pair = 0; pair < int(tile) / 2; ++pair) {
+        float x = texel.x * tile + float(pair * 2 + 1);
+        float alpha = textureLod(picture, vec2(x, y) / size, 0.0).a;
+        if (alpha < 1.0) {
+            first = min(first, float(pair * 2));
+            end = float(pair * 2 + 2);
+        }
+        if (alpha > 0.0) {
+            isFull = 0.0;
         }
     }
+    result = end == 0.0 ? vec4(0.0)
+                        : vec4(floor(first / tile * 255.0) / 255.0,
+                               ceil(end / tile * 255.0) / 255.0, isFull, 1.0);
 })";
 
 /// In the depth buffer's smallest steps.
 constexpr float OutlineOffset = 4;
 
-/// How far past the rim the swollen model reaches, which it must cover where it swells least:
-/// beside a face, between two corners that swell apart.
-constexpr float RimCover = 1.5f;
+/// Pixels across the least tile that the rims' search is planned by.
+constexpr int MinimumTile = 16;
+
+/// How much the tint over the object shows.
+constexpr float TintShare = 0.08f;
 
 glm::i8vec4 PackDirection(Vec3 direction) {
     return glm::round(Vec4(Normalized(direction), 0) * 127.0f);
@@ -188,6 +213,23 @@ Rect WindowOf(const View& view, const Bounds& bounds, float margin) {
     low = glm::clamp(low - grown, Vec2(0), Vec2(1));
     high = glm::clamp(high + grown, Vec2(0), Vec2(1));
     return RectBetween(low, glm::max(low, high));
+}
+
+float ReachOf(const View& view, const Outline& outline) {
+    return outline.Width() * view.size.y / 720;
+}
+
+/// Of the models that it outlines.
+Bounds BoundsOf(const Outline& outline) {
+    Bounds bounds;
+    for (const ModelRenderer* renderer : outline.Owner().FindAllInChildren<ModelRenderer>()) {
+        const Bounds own = renderer->WorldBounds();
+        if (renderer->IsEnabled() && !own.IsEmpty()) {
+            bounds.Include(own.min);
+            bounds.Include(own.max);
+        }
+    }
+    return bounds;
 }
 
 }  // namespace
@@ -230,8 +272,10 @@ ModelPainter::Upload::Upload(const Mesh& mesh)
 ModelPainter::ModelPainter()
     : _lit(LitVertexShader, FragmentShader),
       _swollen(SwollenVertexShader, FragmentShader),
-      _rim(SwollenVertexShader, RimFragmentShader),
-      _tiler(TileVertexShader, TileFragmentShader) {}
+      _tint(FlatVertexShader, PlainFragmentShader),
+      _rim(FlatVertexShader, RimFragmentShader),
+      _rowMarker(FillVertexShader, RowsFragmentShader),
+      _rectangles(sizeof(Vec2), {{2, GL_FLOAT, 0}}) {}
 
 void ModelPainter::Draw(const View& view, std::span<const LitModel> models, Faces faces) {
     _lit.Use();
@@ -259,61 +303,127 @@ void ModelPainter::Draw(const View& view, std::span<const LitModel> models, Face
     glFrontFace(GL_CW);
 }
 
-void ModelPainter::DrawOutline(const View& view, const Outline& outline, float rimDepth) {
-    const auto renderers = outline.Owner().FindAllInChildren<ModelRenderer>();
-    const float reach = outline.Width() * view.size.y / 720;
+// The offset lets it win over the object's own faces, which were drawn by another shader and so
+// come out at a slightly other depth.
+void ModelPainter::MarkOutlined(const View& view, const Outline& outline) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -OutlineOffset);
+    _swollen.Use();
+    gl::Set(_swollen.Uniform("color"), Vec4(0));
+    DrawSwollen(view, outline.Owner().FindAllInChildren<ModelRenderer>(), 0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void ModelPainter::PrepareRims(const View& view, std::span<const Outline* const> outlines,
+                               const gl::Texture& picture) {
+    _tiles.clear();
     Bounds bounds;
-    for (const ModelRenderer* renderer : renderers) {
-        const Bounds own = renderer->WorldBounds();
-        if (renderer->IsEnabled() && !own.IsEmpty()) {
+    float widest = 0;
+    for (const Outline* outline : outlines) {
+        const Bounds own = BoundsOf(*outline);
+        if (!own.IsEmpty()) {
             bounds.Include(own.min);
             bounds.Include(own.max);
+            widest = std::max(widest, ReachOf(view, *outline));
         }
     }
     if (bounds.IsEmpty()) {
         return;
     }
-    // The rim looks as far around each of its pixels as it is wide, and the tiles that it reads,
-    // and the copy of the screen, reach that much further.
-    const Rect rimWindow = WindowOf(view, bounds, reach + 1);
-    const int most = static_cast<int>(reach);
-    const int tile = 2 * most + 4;
-    const glm::ivec2 tileCount = (glm::ivec2(view.size) + tile - 1) / tile;
-    const Vec2 rimFrom = glm::floor(rimWindow.min * view.size);
-    const Vec2 rimTo = glm::ceil(rimWindow.Max() * view.size);
-    const glm::ivec2 firstTile =
-        glm::max(glm::ivec2(glm::floor((rimFrom - float(most + 1)) / float(tile))), 0);
-    const glm::ivec2 lastTile =
-        glm::min(glm::ivec2((rimTo + float(most + 2)) / float(tile)), tileCount - 1);
-    const Rect tileWindow =
-        RectBetween(Vec2(firstTile) / Vec2(tileCount), Vec2(lastTile + 1) / Vec2(tileCount));
-    const Rect markWindow = RectBetween(Vec2(firstTile * tile) / view.size,
-                                        glm::min(Vec2((lastTile + 1) * tile) / view.size, Vec2(1)));
+    // A pixel of a rim lies in a tile next to the one where the pixel that it is beside shows.
+    _tile = std::max(MinimumTile, 2 * static_cast<int>(std::ceil(widest / 2)) + 2);
+    const int pairs = _tile / 2;
+    const glm::ivec2 tileCount = (glm::ivec2(view.size) + _tile - 1) / _tile;
+    const Rect window = WindowOf(view, bounds, 1);
+    _firstTile = glm::ivec2(glm::floor(window.min * view.size)) / _tile;
+    _tileSpan = glm::ivec2(glm::ceil(window.Max() * view.size)) / _tile - _firstTile + 1;
+    _tileSpan = glm::min(_tileSpan, tileCount - _firstTile);
 
-    // The first pass tints what shows of the object, marks it with a 0 in the screen's fourth
-    // channel, which the world leaves at 1, and keeps the rim off it through the stencil buffer.
-    // The offset lets it win over the object's own faces, which were drawn by another shader and
-    // so come out at a slightly other depth.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ZERO);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1, -OutlineOffset);
-    _swollen.Use();
-    gl::Set(_swollen.Uniform("color"), Rgba(outline.Color().WithAlpha(0.08f)));
-    DrawSwollen(_swollen, view, renderers, 0);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-
-    if (!_screen || _screen->Size() != glm::ivec2(view.size)) {
-        _screen.emplace(view.size);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const glm::ivec2 rowCount(tileCount.x, tileCount.y * pairs);
+    if (!_rows || _rows->Size() != rowCount) {
+        _rows.emplace(rowCount);
     }
-    if (!_tiles || _tiles->Size() != tileCount) {
-        _tiles.emplace(tileCount);
-    }
-    _screen->Take(markWindow);
-    DrawTiles(view, tile, tileWindow);
+    _rows->BindForDrawing();
+    gl::Scissor(RectBetween(Vec2(_firstTile) / Vec2(tileCount),
+                            Vec2(_firstTile + _tileSpan) / Vec2(tileCount)),
+                Vec2(rowCount));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    picture.Bind();
+    _smooth.Bind(0);
+    _rowMarker.Use();
+    gl::Set(_rowMarker.Uniform("tile"), static_cast<float>(_tile));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    gl::Sampler::Unbind(0);
+    glDisable(GL_SCISSOR_TEST);
+    const std::vector<glm::u8vec4> rows = _rows->Read(
+        {_firstTile.x, _firstTile.y * pairs}, {_tileSpan.x, _tileSpan.y * pairs});
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, static_cast<GLsizei>(view.size.x), static_cast<GLsizei>(view.size.y));
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
 
-    gl::Scissor(rimWindow, view.size);
+    _tiles.assign(static_cast<std::size_t>(_tileSpan.x * _tileSpan.y), {});
+    for (int y = 0; y < _tileSpan.y; ++y) {
+        for (int x = 0; x < _tileSpan.x; ++x) {
+            Tile& tile = _tiles[y * _tileSpan.x + x];
+            tile.isFull = true;
+            for (int pair = 0; pair < pairs; ++pair) {
+                const glm::u8vec4 row = rows[(y * pairs + pair) * _tileSpan.x + x];
+                tile.isFull = tile.isFull && row.b > 0;
+                if (row.a == 0) {
+                    continue;
+                }
+                const int first = row.r * _tile / 255;
+                const int end = (row.g * _tile + 254) / 255;
+                tile.low = tile.isMarked ? glm::min(tile.low, glm::ivec2(first, pair * 2))
+                                         : glm::ivec2(first, pair * 2);
+                tile.high = tile.isMarked ? glm::max(tile.high, glm::ivec2(end, pair * 2 + 2))
+                                          : glm::ivec2(end, pair * 2 + 2);
+                tile.isMarked = true;
+            }
+        }
+    }
+}
+
+void ModelPainter::DrawOutline(const View& view, const Outline& outline,
+                               const gl::Texture& picture, float rimDepth) {
+    const Bounds bounds = BoundsOf(outline);
+    if (bounds.IsEmpty()) {
+        return;
+    }
+    const float reach = ReachOf(view, outline);
+
+    // The tint goes over the marked pixels, once each, and sets their alpha back to 1.
+    const Rect window = WindowOf(view, bounds, reach + 1);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glStencilFunc(GL_EQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glBlendColor(0, 0, 0, TintShare);
+    glBlendFuncSeparate(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA, GL_ONE, GL_ZERO);
+    _tint.Use();
+    gl::Set(_tint.Uniform("screen"), view.size);
+    gl::Set(_tint.Uniform("color"), Rgba(outline.Color()));
+    const Vec2 low = window.min * view.size;
+    const Vec2 high = window.Max() * view.size;
+    const std::array<Vec2, 4> corners{low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)};
+    DrawRectangles(corners);
+    glEnable(GL_DEPTH_TEST);
+
+    const std::vector<Vec2> areas = RimAreas(reach);
+    if (areas.empty()) {
+        glEnable(GL_CULL_FACE);
+        return;
+    }
+    gl::Scissor(window, view.size);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     GLfloat depths[2];
     glGetFloatv(GL_DEPTH_RANGE, depths);
@@ -321,52 +431,64 @@ void ModelPainter::DrawOutline(const View& view, const Outline& outline, float r
     _rim.Use();
     gl::Set(_rim.Uniform("screen"), view.size);
     gl::Set(_rim.Uniform("reach"), reach);
-    gl::Set(_rim.Uniform("tile"), static_cast<float>(tile));
-    glUniform1i(_rim.Uniform("tiles"), 1);
     gl::Set(_rim.Uniform("color"), Rgba(outline.Color()));
-    glDisable(GL_CULL_FACE);
-    DrawSwollen(_rim, view, renderers, reach * RimCover + 1);
+    picture.Bind();
+    _smooth.Bind(0);
+    DrawRectangles(areas);
     glEnable(GL_CULL_FACE);
     glDepthRangef(depths[0], depths[1]);
-
-    // A window may be composited by that channel.
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
+    gl::Sampler::Unbind(0);
 }
 
-void ModelPainter::DrawTiles(const View& view, int tile, const Rect& window) {
-    _tiles->BindForDrawing();
-    gl::Scissor(window, Vec2(_tiles->Size()));
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    _tiler.Use();
-    gl::Set(_tiler.Uniform("screen"), view.size);
-    gl::Set(_tiler.Uniform("tile"), static_cast<float>(tile));
-    glBindVertexArray(0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glEnable(GL_STENCIL_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glViewport(0, 0, static_cast<GLsizei>(view.size.x), static_cast<GLsizei>(view.size.y));
-    glActiveTexture(GL_TEXTURE1);
-    _tiles->Picture().Bind();
-    glActiveTexture(GL_TEXTURE0);
+void ModelPainter::DrawRectangles(std::span<const Vec2> corners) {
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t corner = 0; corner < corners.size(); corner += 4) {
+        indices.insert(indices.end(),
+                       {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+    }
+    _rectangles.Fill(std::as_bytes(corners), indices, GL_STREAM_DRAW);
+    gl::DrawTriangles(0, indices.size());
 }
 
-void ModelPainter::DrawSwollen(const gl::Program& program, const View& view,
-                               std::span<ModelRenderer* const> renderers, float width) {
-    gl::Set(program.Uniform("screen"), view.size);
-    gl::Set(program.Uniform("width"), width);
+// Around each tile where marked pixels show beside others, the box around them, grown by the rim's
+// reach, and by a little more for the pixels whose middles lie on its edge. A tile among full ones
+// has no rim pixel near it.
+std::vector<Vec2> ModelPainter::RimAreas(float reach) const {
+    const auto isFull = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < _tileSpan.x && y < _tileSpan.y &&
+               _tiles[y * _tileSpan.x + x].isFull;
+    };
+    const float grown = reach + 1;
+    std::vector<Vec2> corners;
+    for (int y = 0; y < _tileSpan.y; ++y) {
+        for (int x = 0; x < _tileSpan.x; ++x) {
+            const Tile& tile = _tiles[y * _tileSpan.x + x];
+            bool isInside = true;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    isInside = isInside && isFull(x + dx, y + dy);
+                }
+            }
+            if (!tile.isMarked || isInside) {
+                continue;
+            }
+            const Vec2 origin((_firstTile + glm::ivec2(x, y)) * _tile);
+            const Vec2 low = origin + Vec2(tile.low) - grown;
+            const Vec2 high = origin + Vec2(tile.high) + grown;
+            corners.insert(corners.end(), {low, {high.x, low.y}, high, {low.x, high.y}});
+        }
+    }
+    return corners;
+}
+
+void ModelPainter::DrawSwollen(const View& view, std::span<ModelRenderer* const> renderers,
+                               float width) {
+    gl::Set(_swollen.Uniform("screen"), view.size);
+    gl::Set(_swollen.Uniform("width"), width);
     for (const ModelRenderer* renderer : renderers) {
         if (renderer->IsEnabled()) {
-            gl::Set(program.Uniform("localToClip"),
+            gl::Set(_swollen.Uniform("localToClip"),
                     view.WorldToClip() * renderer->Owner().LocalToWorld());
             // Something that is only a pane of glass is outlined by that.
             const Upload& upload = Bind(renderer->Mesh());

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/internal/gl.h"
 #include "engine/render/internal/view.h"
@@ -25,10 +26,22 @@ public:
     ModelPainter();
 
     void Draw(const View& view, std::span<const LitModel> models, Faces faces);
-    /// The caller has set the world's depth range, blending by alpha, and a stencil test that
-    /// lets each pixel be drawn once. The rim is drawn at `rimDepth`, so that only what is nearer
-    /// than that hides it.
-    void DrawOutline(const View& view, const Outline& outline, float rimDepth);
+    /// Marks the pixels where the object shows with a 0 in the screen's fourth channel, which the
+    /// world leaves at 1, and with a 1 in the stencil buffer, which the caller has set to be
+    /// written. It is tested against the world like the world itself, but it leaves the depths
+    /// and the colours alone.
+    void MarkOutlined(const View& view, const Outline& outline);
+    /// Finds where the outlines' marks are in `picture`, a copy of the screen taken after every
+    /// outline was marked. A software renderer waits here for a short pass over the copy. The
+    /// outlines share the marks, so where two are seen together, each also tints and rims what
+    /// shows of the other.
+    void PrepareRims(const View& view, std::span<const Outline* const> outlines,
+                     const gl::Texture& picture);
+    /// Tints the marked pixels and sets their alpha back to 1, then rims them. The caller has set
+    /// the world's depth range, blending, and a stencil test. The rim is drawn at `rimDepth`, so
+    /// that only what is nearer than that hides it.
+    void DrawOutline(const View& view, const Outline& outline, const gl::Texture& picture,
+                     float rimDepth);
 
 private:
     /// The opaque faces come first.
@@ -40,20 +53,34 @@ private:
         explicit Upload(const Mesh& mesh);
     };
 
+    /// Of a tile of the screen: the box around its marked pixels, in pixels from its corner.
+    struct Tile {
+        glm::ivec2 low{0};
+        glm::ivec2 high{0};
+        bool isMarked = false;
+        bool isFull = false;
+    };
+
     const Upload& Bind(const Mesh& mesh);
     /// Each vertex moved `width` pixels outward on the screen.
-    void DrawSwollen(const gl::Program& program, const View& view,
-                     std::span<ModelRenderer* const> renderers, float width);
-    /// Marks each tile of `tile` pixels across, within `window` of them, that holds a pixel of the
-    /// object in the copy of the screen, and leaves the tiles bound to the second texture unit.
-    void DrawTiles(const View& view, int tile, const Rect& window);
+    void DrawSwollen(const View& view, std::span<ModelRenderer* const> renderers, float width);
+    /// The corners of rectangles, four to each, that hold every pixel of a rim of `reach`.
+    std::vector<Vec2> RimAreas(float reach) const;
+    /// Of corners in pixels, four to each.
+    void DrawRectangles(std::span<const Vec2> corners);
 
     gl::Program _lit;
     gl::Program _swollen;
+    gl::Program _tint;
     gl::Program _rim;
-    gl::Program _tiler;
-    std::optional<gl::ScreenCopy> _screen;  // for the rims, which look around each pixel
-    std::optional<gl::Canvas> _tiles;       // which tell the rims where not to look
+    gl::Program _rowMarker;
+    gl::Geometry _rectangles;
+    gl::Sampler _smooth{GL_LINEAR};    // for the copy of the screen
+    std::optional<gl::Canvas> _rows;   // of the tiles, two pixels high, for the marks in them
+    int _tile = 0;                     // pixels across
+    glm::ivec2 _firstTile{0};          // of those where the marks may be
+    glm::ivec2 _tileSpan{0};
+    std::vector<Tile> _tiles;          // row by row
     std::unordered_map<std::uint64_t, Upload> _uploads;  // by fingerprint
 };
 

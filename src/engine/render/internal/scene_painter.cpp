@@ -48,7 +48,10 @@ void ScenePainter::Draw(const View& view, const Scenery& scenery, const std::str
     DrawOpaque(view, visible);
     DrawSky(view);
     DrawBlended(view, scenery, visible);
-    SmoothEdges(view, visible);
+    NoteEdges(view, visible);
+    MarkOutlined(view, scenery);
+    TakePicture(view, scenery);
+    SmoothEdges(view);
     DrawOutlines(view, scenery);
 
     UseDepths(AllDepths);
@@ -121,7 +124,33 @@ void ScenePainter::DrawBlended(const View& view, const Scenery& scenery, const V
     _models.Draw(ForHands(view), visible.hands, ModelPainter::Faces::Transparent);
 }
 
-void ScenePainter::SmoothEdges(const View& view, const Visible& visible) {
+// An outline shows around what is seen of its object, which is tested against the world like the
+// world itself, so whatever stands nearer hides it.
+void ScenePainter::MarkOutlined(const View& view, const Scenery& scenery) {
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    UseDepths(WorldDepths);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    for (const Outline* outline : scenery.outlines) {
+        _models.MarkOutlined(view, *outline);
+    }
+    glDisable(GL_STENCIL_TEST);
+}
+
+// The rims read it first, so that a software renderer, which waits for what they read to be
+// drawn, waits for little.
+void ScenePainter::TakePicture(const View& view, const Scenery& scenery) {
+    if (!_picture || _picture->Size() != glm::ivec2(view.size)) {
+        _picture.emplace(view.size);
+    }
+    _picture->Take();
+    _models.PrepareRims(view, scenery.outlines, _picture->Picture());
+}
+
+void ScenePainter::NoteEdges(const View& view, const Visible& visible) {
     glFlush();
     for (const LitModel& model : visible.hands) {
         _edges.Add(ForHands(view), HandsDepths, *model.renderer, nullptr);
@@ -129,25 +158,23 @@ void ScenePainter::SmoothEdges(const View& view, const Visible& visible) {
     for (const ModelRenderer* renderer : visible.world) {
         _edges.Add(view, WorldDepths, *renderer, &_culler);
     }
+}
+
+void ScenePainter::SmoothEdges(const View& view) {
     UseDepths(AllDepths);
     BlendByAlpha();
-    _edges.Draw(view.size);
+    _edges.Draw(_picture->Picture(), view.size);
     glFlush();
 }
 
-// An outline shows around what is seen of its object, which is tested against the world like the
-// world itself, so whatever stands nearer hides it. The rim stands in front of the world and behind
-// the hands.
+// The rim stands in front of the world and behind the hands.
 void ScenePainter::DrawOutlines(const View& view, const Scenery& scenery) {
-    BlendByAlpha();
+    glEnable(GL_BLEND);
     glEnable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
     UseDepths(WorldDepths);
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     for (const Outline* outline : scenery.outlines) {
-        _models.DrawOutline(view, *outline, HandsDepths.y);
+        _models.DrawOutline(view, *outline, _picture->Picture(), HandsDepths.y);
     }
     glDisable(GL_STENCIL_TEST);
 }

@@ -34,7 +34,10 @@ private:
     void DrawOpaque(const View& view, const Visible& visible);
     void DrawSky(const View& view);
     void DrawBlended(const View& view, const Scenery& scenery, const Visible& visible);
-    void SmoothEdges(const View& view, const Visible& visible);
+    void NoteEdges(const View& view, const Visible& visible);
+    void MarkOutlined(const View& view, const Scenery& scenery);
+    void TakePicture(const View& view, const Scenery& scenery);
+    void SmoothEdges(const View& view);
     void DrawOutlines(const View& view, const Scenery& scenery);
     void LoadBake(const std::string& sceneName);
     ModelRenderer::Cache& Refreshed(const ModelRenderer& renderer) const;
@@ -51,6 +54,8 @@ private:
     SkyPainter _sky;
     GlowPainter _glows;
     EdgeSmoother _edges;
+    /// Of the finished world with the outlines' marks, for the painters that look around a pixel.
+    std::optional<gl::ScreenCopy> _picture;
 };
 
 }  // namespace nightlark
