@@ -361,20 +361,20 @@ void ModelPainter::PrepareRims(const View& view, std::span<const Outline* const>
     glDrawArrays(GL_TRIANGLES, 0, 3);
     gl::Sampler::Unbind(0);
     glDisable(GL_SCISSOR_TEST);
-    const std::vector<glm::u8vec4> rows = _rows->Read(
-        {_firstTile.x, _firstTile.y * pairs}, {_tileSpan.x, _tileSpan.y * pairs});
+    const std::vector<glm::u8vec4> rows =
+        _rows->Read({_firstTile.x, _firstTile.y * pairs}, {_tileSpan.x, _tileSpan.y * pairs});
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, static_cast<GLsizei>(view.size.x), static_cast<GLsizei>(view.size.y));
     glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
 
-    _tiles.assign(static_cast<std::size_t>(_tileSpan.x * _tileSpan.y), {});
+    _tiles.assign(static_cast<std::size_t>(_tileSpan.x) * _tileSpan.y, {});
     for (int y = 0; y < _tileSpan.y; ++y) {
         for (int x = 0; x < _tileSpan.x; ++x) {
             Tile& tile = _tiles[y * _tileSpan.x + x];
             tile.isFull = true;
             for (int pair = 0; pair < pairs; ++pair) {
-                const glm::u8vec4 row = rows[(y * pairs + pair) * _tileSpan.x + x];
+                const glm::u8vec4& row = rows[(y * pairs + pair) * _tileSpan.x + x];
                 tile.isFull = tile.isFull && row.b > 0;
                 if (row.a == 0) {
                     continue;
@@ -391,8 +391,8 @@ void ModelPainter::PrepareRims(const View& view, std::span<const Outline* const>
     }
 }
 
-void ModelPainter::DrawOutline(const View& view, const Outline& outline,
-                               const gl::Texture& picture, float rimDepth) {
+void ModelPainter::DrawOutline(const View& view, const Outline& outline, const gl::Texture& picture,
+                               float rimDepth) {
     const Bounds bounds = BoundsOf(outline);
     if (bounds.IsEmpty()) {
         return;

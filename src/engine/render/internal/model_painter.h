@@ -75,12 +75,12 @@ private:
     gl::Program _rim;
     gl::Program _rowMarker;
     gl::Geometry _rectangles;
-    gl::Sampler _smooth{GL_LINEAR};    // for the copy of the screen
-    std::optional<gl::Canvas> _rows;   // of the tiles, two pixels high, for the marks in them
-    int _tile = 0;                     // pixels across
-    glm::ivec2 _firstTile{0};          // of those where the marks may be
+    gl::Sampler _smooth{GL_LINEAR};   // for the copy of the screen
+    std::optional<gl::Canvas> _rows;  // of the tiles, two pixels high, for the marks in them
+    int _tile = 0;                    // pixels across
+    glm::ivec2 _firstTile{0};         // of those where the marks may be
     glm::ivec2 _tileSpan{0};
-    std::vector<Tile> _tiles;          // row by row
+    std::vector<Tile> _tiles;                            // row by row
     std::unordered_map<std::uint64_t, Upload> _uploads;  // by fingerprint
 };
 
