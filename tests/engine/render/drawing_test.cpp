@@ -188,16 +188,26 @@ TEST_F(DrawingTest, ADamagedBakeLeavesTheSceneVisible) {
 }
 
 TEST_F(DrawingTest, AnOutlineRimsTheModelsUnderItWhileEnabled) {
-    Object& thing = Build(R"(
-        position: [0, 0, 3.5]
-        components: {Outline: {color: "#00FF00", width: 16}}
-        children: [{name: Part, components: {ModelRenderer: {model: Red}}}])");
     Look({}, WorldForward);
-    const Vec3 rim(0.53f, 0, 3);
-    EXPECT_LT(Seen(rim).g, 100);
-    thing.Require<Outline>().SetEnabled(true);
-    EXPECT_EQ(Seen(rim), glm::ivec3(0, 255, 0));
-    EXPECT_GT(Seen(thing.Position()).r, 200);
+    // A mirrored model turns its faces over.
+    for (const char* scale : {"[1, 1, 1]", "[-1, 1, 1]"}) {
+        Object& thing = Build(fmt::format(R"(
+            position: [0, 0, 3.5]
+            components: {{Outline: {{color: "#00FF00", width: 16}}}}
+            children: [{{scale: {}, components: {{ModelRenderer: {{model: Red}}}}}}])",
+                                          scale));
+        const Vec3 rim(0.53f, 0, 3);
+        EXPECT_LT(Seen(rim).g, 100) << scale;
+        thing.Require<Outline>().SetEnabled(true);
+        EXPECT_EQ(Seen(rim), glm::ivec3(0, 255, 0)) << scale;
+        EXPECT_EQ(Seen({-0.53f, 0, 3}), glm::ivec3(0, 255, 0)) << scale;
+        // Tinted, with no rim over its own pixels.
+        EXPECT_LT(Seen({0.4f, 0, 3}).g, 100) << scale;
+        const int red = Seen(thing.Position()).r;
+        EXPECT_GT(red, 200) << scale;
+        EXPECT_LT(red, 250) << scale;
+        Destroy(thing);
+    }
 }
 
 TEST_F(DrawingTest, AnOutlineShowsOnlyWhereItsObjectIsSeen) {
@@ -337,17 +347,23 @@ TEST_F(DrawingTest, OutlinesOfTwoWidthsEachRimTheirOwnObject) {
 TEST_F(DrawingTest, AnOutlineLeavesTheScreenOpaque) {
     // A window may be composited by its fourth channel, which marks where an outline's object
     // shows while it is drawn, and which a screenshot leaves out.
-    Build(R"(
-        position: [0, 0, 3.5]
-        components: {Outline: {color: "#00FF00", width: 16, enabled: true}}
-        children: [{components: {ModelRenderer: {model: Red}}}])");
     Build("position: [-0.6, 0, 2.5]\ncomponents: {ModelRenderer: {model: Red}}");
     Look({}, WorldForward);
-    EXPECT_EQ(Seen({0.53f, 0, 3}), glm::ivec3(0, 255, 0));
-    std::vector<glm::u8vec4> pixels(device.screenSize.x * device.screenSize.y);
-    glReadPixels(0, 0, device.screenSize.x, device.screenSize.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-    EXPECT_EQ(std::ranges::count_if(pixels, [](glm::u8vec4 pixel) { return pixel.a != 255; }), 0);
+    for (const char* color : {"#00FF00", "#00FF0080"}) {
+        Object& thing = Build(fmt::format(R"(
+            position: [0, 0, 3.5]
+            components: {{Outline: {{color: "{}", width: 16, enabled: true}}}}
+            children: [{{components: {{ModelRenderer: {{model: Red}}}}}}])",
+                                          color));
+        EXPECT_GT(Seen({0.53f, 0, 3}).g, 100) << color;
+        std::vector<glm::u8vec4> pixels(device.screenSize.x * device.screenSize.y);
+        glReadPixels(0, 0, device.screenSize.x, device.screenSize.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+        EXPECT_EQ(std::ranges::count_if(pixels, [](glm::u8vec4 pixel) { return pixel.a != 255; }),
+                  0)
+            << color;
+        Destroy(thing);
+    }
 }
 
 TEST_F(DrawingTest, ASlantingEdgeIsSmoothed) {

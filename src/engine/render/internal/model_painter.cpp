@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/base/hasher.h"
 #include "engine/render/outline.h"
 
 namespace nightlark {
@@ -13,8 +12,6 @@ namespace {
 struct Vertex {
     Vec3 position;
     glm::i8vec4 normal;
-    /// Shared by all the faces that meet at this corner, so that an outline has no gaps.
-    glm::i8vec4 outward;
     glm::u8vec4 color;
     glm::u8vec4 finish;  // uses the main colour, glows, shine
 };
@@ -22,8 +19,8 @@ struct Vertex {
 constexpr std::string_view LitVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
-layout(location = 3) in vec4 color;
-layout(location = 4) in vec3 finish;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec3 finish;
 uniform mat4 worldToClip;
 uniform mat4 localToWorld;
 uniform vec4 material;  // main colour, shine
@@ -53,30 +50,15 @@ void main() {
     shade = vec4(mix(lit, haze.rgb, clamp((gl_Position.w - 6.0) * haze.a, 0.0, 1.0)), color.a);
 })";
 
-constexpr std::string_view SwollenVertexShader = R"(
+constexpr std::string_view PlacedVertexShader = R"(
 layout(location = 0) in vec3 position;
-layout(location = 2) in vec3 outward;
 uniform mat4 localToClip;
-uniform vec2 screen;
-uniform float width;
 uniform vec4 color;
 out vec4 shade;
 
 void main() {
     gl_Position = localToClip * vec4(position, 1.0);
-    vec4 step = localToClip * vec4(outward, 0.0);
-    vec2 heading = (step.xy * gl_Position.w - gl_Position.xy * step.w) * screen;
-    gl_Position.xy += heading / (length(heading) + 1e-6) * width * 2.0 / screen * gl_Position.w;
     shade = color;
-})";
-
-// Its positions are in pixels.
-constexpr std::string_view FlatVertexShader = R"(
-layout(location = 0) in vec2 position;
-uniform vec2 screen;
-
-void main() {
-    gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
 })";
 
 constexpr std::string_view FragmentShader = R"(
@@ -85,14 +67,6 @@ out vec4 result;
 
 void main() {
     result = shade;
-})";
-
-constexpr std::string_view PlainFragmentShader = R"(
-uniform vec4 color;
-out vec4 result;
-
-void main() {
-    result = color;
 })";
 
 // The rim is every pixel within its width of one where the object shows, so it is as wide under a
@@ -215,6 +189,11 @@ Rect WindowOf(const View& view, const Bounds& bounds, float margin) {
     return RectBetween(low, glm::max(low, high));
 }
 
+/// From pixels on the screen, at the middle of the depth range.
+Mat4 PixelsToClip(const View& view) {
+    return glm::ortho(0.0f, view.size.x, 0.0f, view.size.y);
+}
+
 float ReachOf(const View& view, const Outline& outline) {
     return outline.Width() * view.size.y / 720;
 }
@@ -237,15 +216,8 @@ Bounds BoundsOf(const Outline& outline) {
 ModelPainter::Upload::Upload(const Mesh& mesh)
     : geometry(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
                                 {4, GL_BYTE, offsetof(Vertex, normal)},
-                                {4, GL_BYTE, offsetof(Vertex, outward)},
                                 {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
                                 {4, GL_UNSIGNED_BYTE, offsetof(Vertex, finish)}}) {
-    std::unordered_map<std::uint64_t, Vec3> outwards;
-    for (const Face& face : mesh.Faces()) {
-        for (const Vec3& corner : mesh.Corners(face)) {
-            outwards[Hasher().Add(corner).Value()] += face.normal;
-        }
-    }
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<std::uint32_t> transparent;
@@ -253,9 +225,7 @@ ModelPainter::Upload::Upload(const Mesh& mesh)
         const Paint& paint = face.paint;
         const auto first = static_cast<std::uint32_t>(vertices.size());
         for (const Vec3& corner : mesh.Corners(face)) {
-            vertices.push_back({corner, PackDirection(face.normal),
-                                PackDirection(outwards[Hasher().Add(corner).Value()]),
-                                ToBytes(Rgba(paint.color)),
+            vertices.push_back({corner, PackDirection(face.normal), ToBytes(Rgba(paint.color)),
                                 ToBytes({paint.usesMainColor, paint.glows, paint.shine, 0})});
         }
         std::vector<std::uint32_t>& list = paint.IsTransparent() ? transparent : indices;
@@ -271,9 +241,8 @@ ModelPainter::Upload::Upload(const Mesh& mesh)
 
 ModelPainter::ModelPainter()
     : _lit(LitVertexShader, FragmentShader),
-      _swollen(SwollenVertexShader, FragmentShader),
-      _tint(FlatVertexShader, PlainFragmentShader),
-      _rim(FlatVertexShader, RimFragmentShader),
+      _plain(PlacedVertexShader, FragmentShader),
+      _rim(PlacedVertexShader, RimFragmentShader),
       _rowMarker(FillVertexShader, RowsFragmentShader),
       _rectangles(sizeof(Vec2), {{2, GL_FLOAT, 0}}) {}
 
@@ -309,9 +278,19 @@ void ModelPainter::MarkOutlined(const View& view, const Outline& outline) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -OutlineOffset);
-    _swollen.Use();
-    gl::Set(_swollen.Uniform("color"), Vec4(0));
-    DrawSwollen(view, outline.Owner().FindAllInChildren<ModelRenderer>(), 0);
+    _plain.Use();
+    gl::Set(_plain.Uniform("color"), Vec4(0));
+    for (const ModelRenderer* renderer : outline.Owner().FindAllInChildren<ModelRenderer>()) {
+        if (renderer->IsEnabled()) {
+            const Mat4& placement = renderer->Owner().LocalToWorld();
+            gl::Set(_plain.Uniform("localToClip"), view.WorldToClip() * placement);
+            glFrontFace(glm::determinant(glm::mat3(placement)) < 0 ? GL_CCW : GL_CW);
+            // Something that is only a pane of glass is outlined by that.
+            const Upload& upload = Bind(renderer->Mesh());
+            gl::DrawTriangles(0, upload.opaqueCount > 0 ? upload.opaqueCount : upload.indexCount);
+        }
+    }
+    glFrontFace(GL_CW);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
@@ -407,9 +386,9 @@ void ModelPainter::DrawOutline(const View& view, const Outline& outline, const g
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     glBlendColor(0, 0, 0, TintShare);
     glBlendFuncSeparate(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA, GL_ONE, GL_ZERO);
-    _tint.Use();
-    gl::Set(_tint.Uniform("screen"), view.size);
-    gl::Set(_tint.Uniform("color"), Rgba(outline.Color()));
+    _plain.Use();
+    gl::Set(_plain.Uniform("localToClip"), PixelsToClip(view));
+    gl::Set(_plain.Uniform("color"), Rgba(outline.Color().WithAlpha(1)));
     const Vec2 low = window.min * view.size;
     const Vec2 high = window.Max() * view.size;
     const std::array<Vec2, 4> corners{low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)};
@@ -429,6 +408,7 @@ void ModelPainter::DrawOutline(const View& view, const Outline& outline, const g
     glGetFloatv(GL_DEPTH_RANGE, depths);
     glDepthRangef(rimDepth, rimDepth);
     _rim.Use();
+    gl::Set(_rim.Uniform("localToClip"), PixelsToClip(view));
     gl::Set(_rim.Uniform("screen"), view.size);
     gl::Set(_rim.Uniform("reach"), reach);
     gl::Set(_rim.Uniform("color"), Rgba(outline.Color()));
@@ -480,21 +460,6 @@ std::vector<Vec2> ModelPainter::RimAreas(float reach) const {
         }
     }
     return corners;
-}
-
-void ModelPainter::DrawSwollen(const View& view, std::span<ModelRenderer* const> renderers,
-                               float width) {
-    gl::Set(_swollen.Uniform("screen"), view.size);
-    gl::Set(_swollen.Uniform("width"), width);
-    for (const ModelRenderer* renderer : renderers) {
-        if (renderer->IsEnabled()) {
-            gl::Set(_swollen.Uniform("localToClip"),
-                    view.WorldToClip() * renderer->Owner().LocalToWorld());
-            // Something that is only a pane of glass is outlined by that.
-            const Upload& upload = Bind(renderer->Mesh());
-            gl::DrawTriangles(0, upload.opaqueCount > 0 ? upload.opaqueCount : upload.indexCount);
-        }
-    }
 }
 
 const ModelPainter::Upload& ModelPainter::Bind(const Mesh& mesh) {

@@ -62,16 +62,13 @@ private:
     };
 
     const Upload& Bind(const Mesh& mesh);
-    /// Each vertex moved `width` pixels outward on the screen.
-    void DrawSwollen(const View& view, std::span<ModelRenderer* const> renderers, float width);
     /// The corners of rectangles, four to each, that hold every pixel of a rim of `reach`.
     std::vector<Vec2> RimAreas(float reach) const;
     /// Of corners in pixels, four to each.
     void DrawRectangles(std::span<const Vec2> corners);
 
     gl::Program _lit;
-    gl::Program _swollen;
-    gl::Program _tint;
+    gl::Program _plain;  // for the outlines' marks and tints
     gl::Program _rim;
     gl::Program _rowMarker;
     gl::Geometry _rectangles;
