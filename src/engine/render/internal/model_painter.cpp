@@ -444,13 +444,16 @@ std::vector<Vec2> ModelPainter::RimAreas(float reach) const {
     for (int y = 0; y < _tileSpan.y; ++y) {
         for (int x = 0; x < _tileSpan.x; ++x) {
             const Tile& tile = _tiles[y * _tileSpan.x + x];
+            if (!tile.isMarked) {
+                continue;
+            }
             bool isInside = true;
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     isInside = isInside && isFull(x + dx, y + dy);
                 }
             }
-            if (!tile.isMarked || isInside) {
+            if (isInside) {
                 continue;
             }
             const Vec2 origin((_firstTile + glm::ivec2(x, y)) * _tile);
