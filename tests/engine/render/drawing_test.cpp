@@ -344,6 +344,35 @@ TEST_F(DrawingTest, OutlinesOfTwoWidthsEachRimTheirOwnObject) {
     }
 }
 
+TEST_F(DrawingTest, AnOutlineRimsWhatShowsOfItsObjectAmongBakedThings) {
+    // A baked box and a moving one, each behind a baked post too small to be drawn early.
+    Content::Current().Provide("Scenes/TwoRooms", std::string(TwoRooms) + R"(
+  - {static: true, position: [-2.22, 1.6, 1.5], scale: 0.085, components: {ModelRenderer: {model: Cube}}}
+  - {static: true, position: [-1.78, 1.6, 1.5], scale: 0.085, components: {ModelRenderer: {model: Cube}}}
+  - static: true
+    position: [-2.6, 1.6, 3.2]
+    scale: 0.6
+    components: {Outline: {color: "#00FF00", width: 16}, ModelRenderer: {model: Red}})");
+    OpenBakedRooms();
+    Object& baked = FindInScene<Outline>()->Owner();
+    Object& moving = Build(R"(
+        position: [-1.4, 1.6, 3.2]
+        scale: 0.6
+        components: {Outline: {color: "#00FF00", width: 16}, ModelRenderer: {model: Red}})");
+    Look({-2, 1.6f, 0.5f}, {-2, 1.6f, 3});
+    const glm::ivec3 green(0, 255, 0);
+    for (const auto& [name, thing, side] :
+         {std::tuple("baked", &baked, -1.0f), std::tuple("moving", &moving, 1.0f)}) {
+        const Vec3 post(-2 + side * 0.22f, 1.6f, 1.45f);
+        const glm::ivec3 postSeen = Seen(post);
+        thing->Require<Outline>().SetEnabled(true);
+        EXPECT_EQ(Seen(thing->Position() + Vec3(side * 0.33f, 0, -0.3f)), green) << name;
+        EXPECT_EQ(Seen(post + Vec3(side * 0.04f, 0, 0)), green) << name << " along the post";
+        EXPECT_EQ(Seen(post), postSeen) << name;
+        thing->Require<Outline>().SetEnabled(false);
+    }
+}
+
 TEST_F(DrawingTest, AnOutlineLeavesTheScreenOpaque) {
     // A window may be composited by its fourth channel, which marks where an outline's object
     // shows while it is drawn, and which a screenshot leaves out.

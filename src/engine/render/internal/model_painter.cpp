@@ -27,6 +27,7 @@ uniform vec4 material;  // main colour, shine
 uniform vec3 cube[6];
 uniform vec3 eye;
 uniform vec4 haze;
+uniform float opacity;
 out vec4 shade;
 
 void main() {
@@ -47,7 +48,8 @@ void main() {
     float glint = pow(facing, 10.0) * shine;
     vec3 paint = color.rgb * mix(vec3(1.0), material.rgb, finish.x);
     vec3 lit = mix(paint * (light + glint * 0.45) + glint * 0.16, paint, finish.y);
-    shade = vec4(mix(lit, haze.rgb, clamp((gl_Position.w - 6.0) * haze.a, 0.0, 1.0)), color.a);
+    shade = vec4(mix(lit, haze.rgb, clamp((gl_Position.w - 6.0) * haze.a, 0.0, 1.0)),
+                 color.a * opacity);
 })";
 
 constexpr std::string_view PlacedVertexShader = R"(
@@ -251,6 +253,7 @@ void ModelPainter::Draw(const View& view, std::span<const LitModel> models, Face
     gl::Set(_lit.Uniform("worldToClip"), view.WorldToClip());
     gl::Set(_lit.Uniform("eye"), view.eye.position);
     gl::Set(_lit.Uniform("haze"), view.Haze());
+    gl::Set(_lit.Uniform("opacity"), faces == Faces::Outlined ? 0.0f : 1.0f);
     const GLint localToWorld = _lit.Uniform("localToWorld");
     const GLint material = _lit.Uniform("material");
     const GLint cube = _lit.Uniform("cube");
@@ -263,7 +266,7 @@ void ModelPainter::Draw(const View& view, std::span<const LitModel> models, Face
         glUniform3fv(cube, light.size(), &light[0].x);
         // A mirrored object turns its faces over.
         glFrontFace(glm::determinant(glm::mat3(placement)) < 0 ? GL_CCW : GL_CW);
-        if (faces == Faces::Opaque) {
+        if (faces != Faces::Transparent) {
             gl::DrawTriangles(0, upload.opaqueCount);
         } else {
             gl::DrawTriangles(upload.opaqueCount, upload.indexCount - upload.opaqueCount);
@@ -274,14 +277,18 @@ void ModelPainter::Draw(const View& view, std::span<const LitModel> models, Face
 
 // The offset lets it win over the object's own faces, which were drawn by another shader and so
 // come out at a slightly other depth.
-void ModelPainter::MarkOutlined(const View& view, const Outline& outline) {
+void ModelPainter::MarkOutlined(const View& view, const Outline& outline,
+                                std::span<const LitModel> drawn) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -OutlineOffset);
     _plain.Use();
     gl::Set(_plain.Uniform("color"), Vec4(0));
     for (const ModelRenderer* renderer : outline.Owner().FindAllInChildren<ModelRenderer>()) {
-        if (renderer->IsEnabled()) {
+        const bool isMarked = std::ranges::any_of(drawn, [&](const LitModel& model) {
+            return model.renderer == renderer && Bind(renderer->Mesh()).opaqueCount > 0;
+        });
+        if (renderer->IsEnabled() && !isMarked) {
             const Mat4& placement = renderer->Owner().LocalToWorld();
             gl::Set(_plain.Uniform("localToClip"), view.WorldToClip() * placement);
             glFrontFace(glm::determinant(glm::mat3(placement)) < 0 ? GL_CCW : GL_CW);

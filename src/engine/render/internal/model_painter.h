@@ -21,7 +21,9 @@ struct LitModel {
 
 class ModelPainter {
 public:
-    enum class Faces { Opaque, Transparent };
+    /// Outlined models are drawn by their opaque faces, and marked where they show as
+    /// `MarkOutlined` does, if the caller has set the stencil buffer to be written.
+    enum class Faces { Opaque, Transparent, Outlined };
 
     ModelPainter();
 
@@ -30,7 +32,8 @@ public:
     /// world leaves at 1, and with a 1 in the stencil buffer, which the caller has set to be
     /// written. It is tested against the world like the world itself, but it leaves the depths
     /// and the colours alone.
-    void MarkOutlined(const View& view, const Outline& outline);
+    /// Those of its models that are among `drawn`, and were marked by that, are left out.
+    void MarkOutlined(const View& view, const Outline& outline, std::span<const LitModel> drawn);
     /// Finds where the outlines' marks are in `picture`, a copy of the screen taken after every
     /// outline was marked. A software renderer waits here for a short pass over the copy. The
     /// outlines share the marks, so where two are seen together, each also tints and rims what

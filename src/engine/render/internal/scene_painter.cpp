@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/internal/model_cache.h"
+#include "engine/render/outline.h"
 
 namespace nightlark {
 namespace {
@@ -49,7 +50,7 @@ void ScenePainter::Draw(const View& view, const Scenery& scenery, const std::str
     DrawSky(view);
     DrawBlended(view, scenery, visible);
     NoteEdges(view, visible);
-    MarkOutlined(view, scenery);
+    MarkOutlined(view, scenery, visible);
     TakePicture(view, scenery);
     SmoothEdges(view);
     DrawOutlines(view, scenery);
@@ -92,8 +93,17 @@ void ScenePainter::DrawOpaque(const View& view, const Visible& visible) {
     _models.Draw(ForHands(view), visible.hands, ModelPainter::Faces::Opaque);
     UseDepths(WorldDepths);
     _models.Draw(view, visible.unbaked, ModelPainter::Faces::Opaque);
+    // What is drawn after the outlined models takes their marks wherever it stands nearer.
+    if (!visible.outlined.empty()) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        _models.Draw(view, visible.outlined, ModelPainter::Faces::Outlined);
+        glStencilFunc(GL_ALWAYS, 0, 0xFF);
+    }
     glFlush();
     _statics.DrawRest(view, _baked, _culler);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void ScenePainter::DrawSky(const View& view) {
@@ -126,7 +136,7 @@ void ScenePainter::DrawBlended(const View& view, const Scenery& scenery, const V
 
 // An outline shows around what is seen of its object, which is tested against the world like the
 // world itself, so whatever stands nearer hides it.
-void ScenePainter::MarkOutlined(const View& view, const Scenery& scenery) {
+void ScenePainter::MarkOutlined(const View& view, const Scenery& scenery, const Visible& visible) {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -135,7 +145,7 @@ void ScenePainter::MarkOutlined(const View& view, const Scenery& scenery) {
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     for (const Outline* outline : scenery.outlines) {
-        _models.MarkOutlined(view, *outline);
+        _models.MarkOutlined(view, *outline, visible.outlined);
     }
     glDisable(GL_STENCIL_TEST);
 }
@@ -228,6 +238,12 @@ ScenePainter::Visible ScenePainter::FindVisible(const View& view, const Scenery&
     // The hands may well be inside a wall, but the eye never is.
     const LightCube lightAtEye = _baked.probes.Sample(eye - WorldUp * 0.3f);
     Visible visible;
+    std::vector<const ModelRenderer*> outlined;
+    for (const Outline* outline : scenery.outlines) {
+        for (const ModelRenderer* renderer : outline->Owner().FindAllInChildren<ModelRenderer>()) {
+            outlined.push_back(renderer);
+        }
+    }
     std::vector<std::pair<float, const BakedScene::Batch*>> batches;
     for (ModelRenderer* renderer : scenery.models) {
         if (!renderer->Owner().IsStatic() && IsInHands(renderer->Owner())) {
@@ -248,7 +264,9 @@ ScenePainter::Visible ScenePainter::FindVisible(const View& view, const Scenery&
             }
         }
         if (cache.batches.empty()) {
-            visible.unbaked.push_back({renderer, LightOn(*renderer)});
+            (std::ranges::find(outlined, renderer) != outlined.end() ? visible.outlined
+                                                                     : visible.unbaked)
+                .push_back({renderer, LightOn(*renderer)});
         } else {
             visible.baked.emplace_back(renderer);
         }

@@ -27,6 +27,7 @@ private:
         std::vector<Ref<ModelRenderer>> baked;
         std::vector<LitModel> hands;
         std::vector<LitModel> unbaked;
+        std::vector<LitModel> outlined;  // of those not baked
         std::vector<LitModel> transparent;
     };
 
@@ -35,7 +36,7 @@ private:
     void DrawSky(const View& view);
     void DrawBlended(const View& view, const Scenery& scenery, const Visible& visible);
     void NoteEdges(const View& view, const Visible& visible);
-    void MarkOutlined(const View& view, const Scenery& scenery);
+    void MarkOutlined(const View& view, const Scenery& scenery, const Visible& visible);
     void TakePicture(const View& view, const Scenery& scenery);
     void SmoothEdges(const View& view);
     void DrawOutlines(const View& view, const Scenery& scenery);
