@@ -111,25 +111,25 @@ void main() {
     gl_Position = vec4(vec2(gl_VertexID % 2, gl_VertexID / 2) * 4.0 - 1.0, 0.0, 1.0);
 })";
 
-// Each texel stands for two rows of a tile of the screen. It holds the first and the end of the
-// columns where the object shows in them, as shares of the tile rounded outward, 1 in its third
-// channel if the object fills them, and 1 in its fourth if it shows in them at all. It asks of the
-// columns in pairs, between which each sample falls. Past the screen's edges, the picture is as at
-// them.
+// Each texel stands for two rows of half a tile of the screen, so that a software renderer spreads
+// the work over more of its threads. It holds the first and the end of the columns where the object
+// shows in them, as shares of the half rounded outward, 1 in its third channel if the object fills
+// them, and 1 in its fourth if it shows in them at all. It asks of the columns in pairs, between
+// which each sample falls. Past the screen's edges, the picture is as at them.
 constexpr std::string_view RowsFragmentShader = R"(
 uniform sampler2D picture;  // the screen upside down
-uniform float tile;
+uniform float width;        // pixels across a half
 out vec4 result;
 
 void main() {
     vec2 size = vec2(textureSize(picture, 0));
     vec2 texel = floor(gl_FragCoord.xy);
     float y = size.y - (texel.y * 2.0 + 1.0);
-    float first = tile;
+    float first = width;
     float end = 0.0;
     float isFull = 1.0;
-    for (int pair = 0; pair < int(tile) / 2; ++pair) {
-        float x = texel.x * tile + float(pair * 2 + 1);
+    for (int pair = 0; pair < int(width) / 2; ++pair) {
+        float x = texel.x * width + float(pair * 2 + 1);
         float alpha = textureLod(picture, vec2(x, y) / size, 0.0).a;
         if (alpha < 1.0) {
             first = min(first, float(pair * 2));
@@ -140,14 +140,15 @@ void main() {
         }
     }
     result = end == 0.0 ? vec4(0.0)
-                        : vec4(floor(first / tile * 255.0) / 255.0,
-                               ceil(end / tile * 255.0) / 255.0, isFull, 1.0);
+                        : vec4(floor(first / width * 255.0) / 255.0,
+                               ceil(end / width * 255.0) / 255.0, isFull, 1.0);
 })";
 
 /// In the depth buffer's smallest steps.
 constexpr float OutlineOffset = 4;
 
-/// Pixels across the least tile that the rims' search is planned by.
+/// Pixels across the least tile that the rims' search is planned by. It is even, and so is half of
+/// it.
 constexpr int MinimumTile = 16;
 
 /// How much the tint over the object shows.
@@ -319,7 +320,7 @@ void ModelPainter::PrepareRims(const View& view, std::span<const Outline* const>
         return;
     }
     // A pixel of a rim lies in a tile next to the one where the pixel that it is beside shows.
-    _tile = std::max(MinimumTile, 2 * static_cast<int>(std::ceil(widest / 2)) + 2);
+    _tile = std::max(MinimumTile, 4 * static_cast<int>(std::ceil((widest + 2) / 4)));
     const int pairs = _tile / 2;
     const glm::ivec2 tileCount = (glm::ivec2(view.size) + _tile - 1) / _tile;
     const Rect window = WindowOf(view, bounds, 1);
@@ -327,7 +328,7 @@ void ModelPainter::PrepareRims(const View& view, std::span<const Outline* const>
     _tileSpan = glm::ivec2(glm::ceil(window.Max() * view.size)) / _tile - _firstTile + 1;
     _tileSpan = glm::min(_tileSpan, tileCount - _firstTile);
 
-    const glm::ivec2 rowCount(tileCount.x, tileCount.y * pairs);
+    const glm::ivec2 rowCount(tileCount.x * 2, tileCount.y * pairs);
     if (!_rows || _rows->Size() != rowCount) {
         _rows.emplace(rowCount);
     }
@@ -343,12 +344,12 @@ void ModelPainter::PrepareRims(const View& view, std::span<const Outline* const>
     picture.Bind();
     _smooth.Bind(0);
     _rowMarker.Use();
-    gl::Set(_rowMarker.Uniform("tile"), static_cast<float>(_tile));
+    gl::Set(_rowMarker.Uniform("width"), static_cast<float>(_tile / 2));
     glDrawArrays(GL_TRIANGLES, 0, 3);
     gl::Sampler::Unbind(0);
     glDisable(GL_SCISSOR_TEST);
     const std::vector<glm::u8vec4> rows =
-        _rows->Read({_firstTile.x, _firstTile.y * pairs}, {_tileSpan.x, _tileSpan.y * pairs});
+        _rows->Read({_firstTile.x * 2, _firstTile.y * pairs}, {_tileSpan.x * 2, _tileSpan.y * pairs});
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, static_cast<GLsizei>(view.size.x), static_cast<GLsizei>(view.size.y));
     glEnable(GL_CULL_FACE);
@@ -360,13 +361,16 @@ void ModelPainter::PrepareRims(const View& view, std::span<const Outline* const>
             Tile& tile = _tiles[y * _tileSpan.x + x];
             tile.isFull = true;
             for (int pair = 0; pair < pairs; ++pair) {
-                const glm::u8vec4& row = rows[(y * pairs + pair) * _tileSpan.x + x];
-                tile.isFull = tile.isFull && row.b > 0;
-                if (row.a == 0) {
+                const glm::u8vec4* halves = &rows[((y * pairs + pair) * _tileSpan.x + x) * 2];
+                tile.isFull = tile.isFull && halves[0].b > 0 && halves[1].b > 0;
+                if (halves[0].a == 0 && halves[1].a == 0) {
                     continue;
                 }
-                const int first = row.r * _tile / 255;
-                const int end = (row.g * _tile + 254) / 255;
+                const int half = _tile / 2;
+                const int first = halves[0].a > 0 ? halves[0].r * half / 255
+                                                  : half + halves[1].r * half / 255;
+                const int end = halves[1].a > 0 ? half + (halves[1].g * half + 254) / 255
+                                                : (halves[0].g * half + 254) / 255;
                 tile.low = tile.isMarked ? glm::min(tile.low, glm::ivec2(first, pair * 2))
                                          : glm::ivec2(first, pair * 2);
                 tile.high = tile.isMarked ? glm::max(tile.high, glm::ivec2(end, pair * 2 + 2))
