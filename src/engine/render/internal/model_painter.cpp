@@ -27,6 +27,7 @@ uniform vec4 material;  // main colour, shine
 uniform vec3 cube[6];
 uniform vec3 eye;
 uniform vec4 haze;
+uniform vec4 tint;  // a colour, and how much of it shows
 uniform float opacity;
 out vec4 shade;
 
@@ -48,8 +49,8 @@ void main() {
     float glint = pow(facing, 10.0) * shine;
     vec3 paint = color.rgb * mix(vec3(1.0), material.rgb, finish.x);
     vec3 lit = mix(paint * (light + glint * 0.45) + glint * 0.16, paint, finish.y);
-    shade = vec4(mix(lit, haze.rgb, clamp((gl_Position.w - 6.0) * haze.a, 0.0, 1.0)),
-                 color.a * opacity);
+    vec3 hazed = mix(lit, haze.rgb, clamp((gl_Position.w - 6.0) * haze.a, 0.0, 1.0));
+    shade = vec4(mix(hazed, tint.rgb, tint.a), color.a * opacity);
 })";
 
 constexpr std::string_view PlacedVertexShader = R"(
@@ -153,6 +154,10 @@ constexpr int MinimumTile = 16;
 
 /// How much the tint over the object shows.
 constexpr float TintShare = 0.08f;
+
+Vec4 TintOf(const Outline& outline) {
+    return Vec4(Rgb(outline.Color()), TintShare);
+}
 
 glm::i8vec4 PackDirection(Vec3 direction) {
     return glm::round(Vec4(Normalized(direction), 0) * 127.0f);
@@ -258,13 +263,15 @@ void ModelPainter::Draw(const View& view, std::span<const LitModel> models, Face
     const GLint localToWorld = _lit.Uniform("localToWorld");
     const GLint material = _lit.Uniform("material");
     const GLint cube = _lit.Uniform("cube");
-    for (const auto& [renderer, light] : models) {
+    const GLint tint = _lit.Uniform("tint");
+    for (const auto& [renderer, light, outline] : models) {
         const Upload& upload = Bind(renderer->Mesh());
         const Mat4& placement = renderer->Owner().LocalToWorld();
         const float shine = renderer->Material() ? renderer->Material()->shine : 0;
         gl::Set(localToWorld, placement);
         gl::Set(material, Vec4(Rgb(renderer->MainColor()), shine));
         glUniform3fv(cube, light.size(), &light[0].x);
+        gl::Set(tint, faces == Faces::Outlined ? TintOf(*outline) : Vec4(0));
         // A mirrored object turns its faces over.
         glFrontFace(glm::determinant(glm::mat3(placement)) < 0 ? GL_CCW : GL_CW);
         if (faces != Faces::Transparent) {
@@ -280,11 +287,12 @@ void ModelPainter::Draw(const View& view, std::span<const LitModel> models, Face
 // come out at a slightly other depth.
 void ModelPainter::MarkOutlined(const View& view, const Outline& outline,
                                 std::span<const LitModel> drawn) {
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -OutlineOffset);
+    glBlendColor(0, 0, 0, TintShare);
+    glBlendFuncSeparate(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA, GL_ZERO, GL_ZERO);
     _plain.Use();
-    gl::Set(_plain.Uniform("color"), Vec4(0));
+    gl::Set(_plain.Uniform("color"), TintOf(outline));
     for (const ModelRenderer* renderer : outline.Owner().FindAllInChildren<ModelRenderer>()) {
         const bool isMarked = std::ranges::any_of(drawn, [&](const LitModel& model) {
             return model.renderer == renderer && Bind(renderer->Mesh()).opaqueCount > 0;
@@ -300,7 +308,6 @@ void ModelPainter::MarkOutlined(const View& view, const Outline& outline,
     }
     glFrontFace(GL_CW);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void ModelPainter::PrepareRims(const View& view, std::span<const Outline* const> outlines,
@@ -389,21 +396,23 @@ void ModelPainter::DrawOutline(const View& view, const Outline& outline, const g
     }
     const float reach = ReachOf(view, outline);
 
-    // The tint goes over the marked pixels, once each, and sets their alpha back to 1.
+    // The marked pixels, once each, and each layer of them, and not the rim.
     const Rect window = WindowOf(view, bounds, reach + 1);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
     glStencilFunc(GL_EQUAL, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    glBlendColor(0, 0, 0, TintShare);
-    glBlendFuncSeparate(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA, GL_ONE, GL_ZERO);
     _plain.Use();
     gl::Set(_plain.Uniform("localToClip"), PixelsToClip(view));
-    gl::Set(_plain.Uniform("color"), Rgba(outline.Color().WithAlpha(1)));
+    gl::Set(_plain.Uniform("color"), Vec4(1));
     const Vec2 low = window.min * view.size;
     const Vec2 high = window.Max() * view.size;
     const std::array<Vec2, 4> corners{low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)};
     DrawRectangles(corners);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
 
     const std::vector<Vec2> areas = RimAreas(reach);

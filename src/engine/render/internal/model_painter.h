@@ -17,21 +17,22 @@ class Outline;
 struct LitModel {
     const ModelRenderer* renderer = nullptr;
     LightCube light;
+    const Outline* outline = nullptr;  // that tints it where it is drawn as outlined
 };
 
 class ModelPainter {
 public:
-    /// Outlined models are drawn by their opaque faces, and marked where they show as
+    /// Outlined models are drawn by their opaque faces, tinted and marked where they show as
     /// `MarkOutlined` does, if the caller has set the stencil buffer to be written.
     enum class Faces { Opaque, Transparent, Outlined };
 
     ModelPainter();
 
     void Draw(const View& view, std::span<const LitModel> models, Faces faces);
-    /// Marks the pixels where the object shows with a 0 in the screen's fourth channel, which the
-    /// world leaves at 1, and with a 1 in the stencil buffer, which the caller has set to be
-    /// written. It is tested against the world like the world itself, but it leaves the depths
-    /// and the colours alone.
+    /// Tints the pixels where the object shows by the outline's colour, and marks them with a 0 in
+    /// the screen's fourth channel, which the world leaves at 1, and with a 1 in the stencil
+    /// buffer. The caller has set blending, and a stencil test that lets each pixel be tinted
+    /// once. It is tested against the world like the world itself, but it leaves the depths alone.
     /// Those of its models that are among `drawn`, and were marked by that, are left out.
     void MarkOutlined(const View& view, const Outline& outline, std::span<const LitModel> drawn);
     /// Finds where the outlines' marks are in `picture`, a copy of the screen taken after every
@@ -40,9 +41,9 @@ public:
     /// shows of the other.
     void PrepareRims(const View& view, std::span<const Outline* const> outlines,
                      const gl::Texture& picture);
-    /// Tints the marked pixels and sets their alpha back to 1, then rims them. The caller has set
-    /// the world's depth range, blending, and a stencil test. The rim is drawn at `rimDepth`, so
-    /// that only what is nearer than that hides it.
+    /// Sets the marked pixels' alpha back to 1, then rims them. The caller has set the world's
+    /// depth range, blending, and a stencil test. The rim is drawn at `rimDepth`, so that only what
+    /// is nearer than that hides it.
     void DrawOutline(const View& view, const Outline& outline, const gl::Texture& picture,
                      float rimDepth);
 
@@ -71,7 +72,7 @@ private:
     void DrawRectangles(std::span<const Vec2> corners);
 
     gl::Program _lit;
-    gl::Program _plain;  // for the outlines' marks and tints
+    gl::Program _plain;  // for the outlines' marks
     gl::Program _rim;
     gl::Program _rowMarker;
     gl::Geometry _rectangles;

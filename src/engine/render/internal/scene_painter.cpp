@@ -137,12 +137,12 @@ void ScenePainter::DrawBlended(const View& view, const Scenery& scenery, const V
 // An outline shows around what is seen of its object, which is tested against the world like the
 // world itself, so whatever stands nearer hides it.
 void ScenePainter::MarkOutlined(const View& view, const Scenery& scenery, const Visible& visible) {
-    glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     UseDepths(WorldDepths);
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     for (const Outline* outline : scenery.outlines) {
         _models.MarkOutlined(view, *outline, visible.outlined);
@@ -238,10 +238,11 @@ ScenePainter::Visible ScenePainter::FindVisible(const View& view, const Scenery&
     // The hands may well be inside a wall, but the eye never is.
     const LightCube lightAtEye = _baked.probes.Sample(eye - WorldUp * 0.3f);
     Visible visible;
-    std::vector<const ModelRenderer*> outlined;
+    using Outlined = std::pair<const Outline*, const ModelRenderer*>;
+    std::vector<Outlined> outlined;
     for (const Outline* outline : scenery.outlines) {
         for (const ModelRenderer* renderer : outline->Owner().FindAllInChildren<ModelRenderer>()) {
-            outlined.push_back(renderer);
+            outlined.emplace_back(outline, renderer);
         }
     }
     std::vector<std::pair<float, const BakedScene::Batch*>> batches;
@@ -264,9 +265,12 @@ ScenePainter::Visible ScenePainter::FindVisible(const View& view, const Scenery&
             }
         }
         if (cache.batches.empty()) {
-            (std::ranges::find(outlined, renderer) != outlined.end() ? visible.outlined
-                                                                     : visible.unbaked)
-                .push_back({renderer, LightOn(*renderer)});
+            const auto outline = std::ranges::find(outlined, renderer, &Outlined::second);
+            if (outline != outlined.end()) {
+                visible.outlined.push_back({renderer, LightOn(*renderer), outline->first});
+            } else {
+                visible.unbaked.push_back({renderer, LightOn(*renderer)});
+            }
         } else {
             visible.baked.emplace_back(renderer);
         }
