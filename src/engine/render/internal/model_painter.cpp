@@ -351,12 +351,12 @@ void ModelPainter::PrepareRims(const View& view, std::span<const Outline* const>
     picture.Bind();
     _smooth.Bind(0);
     _rowMarker.Use();
-    gl::Set(_rowMarker.Uniform("width"), static_cast<float>(_tile / 2));
+    gl::Set(_rowMarker.Uniform("width"), static_cast<float>(_tile) / 2);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     gl::Sampler::Unbind(0);
     glDisable(GL_SCISSOR_TEST);
-    const std::vector<glm::u8vec4> rows =
-        _rows->Read({_firstTile.x * 2, _firstTile.y * pairs}, {_tileSpan.x * 2, _tileSpan.y * pairs});
+    const std::vector<glm::u8vec4> rows = _rows->Read({_firstTile.x * 2, _firstTile.y * pairs},
+                                                      {_tileSpan.x * 2, _tileSpan.y * pairs});
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, static_cast<GLsizei>(view.size.x), static_cast<GLsizei>(view.size.y));
     glEnable(GL_CULL_FACE);
@@ -374,8 +374,8 @@ void ModelPainter::PrepareRims(const View& view, std::span<const Outline* const>
                     continue;
                 }
                 const int half = _tile / 2;
-                const int first = halves[0].a > 0 ? halves[0].r * half / 255
-                                                  : half + halves[1].r * half / 255;
+                const int first =
+                    halves[0].a > 0 ? halves[0].r * half / 255 : half + halves[1].r * half / 255;
                 const int end = halves[1].a > 0 ? half + (halves[1].g * half + 254) / 255
                                                 : (halves[0].g * half + 254) / 255;
                 tile.low = tile.isMarked ? glm::min(tile.low, glm::ivec2(first, pair * 2))
@@ -396,7 +396,8 @@ void ModelPainter::DrawOutline(const View& view, const Outline& outline, const g
     }
     const float reach = ReachOf(view, outline);
 
-    // The marked pixels, once each, and each layer of them, and not the rim.
+    // The marked pixels get their alpha back, and a 2 in the stencil buffer that keeps the rim off
+    // them.
     const Rect window = WindowOf(view, bounds, reach + 1);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
