@@ -37,8 +37,8 @@ public:
     void MarkOutlined(const View& view, const Outline& outline, std::span<const LitModel> drawn);
     /// Finds where the outlines' marks are in `picture`, a copy of the screen taken after every
     /// outline was marked. A software renderer waits here for a short pass over the copy. The
-    /// outlines share the marks, so where two are seen together, each also tints and rims what
-    /// shows of the other.
+    /// outlines share the marks, so where two are seen together, each also rims what shows of the
+    /// other.
     void PrepareRims(const View& view, std::span<const Outline* const> outlines,
                      const gl::Texture& picture);
     /// Sets the marked pixels' alpha back to 1, then rims them. The caller has set the world's
