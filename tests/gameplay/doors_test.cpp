@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "gameplay/doors/door.h"
 #include "player/health/player_health.h"
+#include "security/guards/enemy_ai.h"
 #include "support/sound_test.h"
 #include "support/theft_test.h"
 
@@ -187,12 +188,6 @@ TEST_F(DoorsTest, ALeafThatAGuardWantsOpensWideOnceTheHeroIsClearAtAnyFrameStep)
              Front().OpenForNpc();
          },
          Open},
-        {"shut by the hero on him",
-         [&] {
-             SetFront(true);
-             Play("teleport 0,0,1\naim Front/Door\nact");
-         },
-         Open},
         {"opened the other way by the hero",
          [&] {
              SetFront(false);
@@ -248,6 +243,60 @@ TEST_F(DoorsTest, ALeafThatAGuardWantsWaitsForTheHeroToBackOffAndThenSwingsOnceA
 
         EXPECT_EQ(stopsShort, 0);
         EXPECT_LT(glm::distance(FrontTip(), Open), 0.01f);
+    }
+}
+
+TEST_F(DoorsTest, TheHerosHandShutsADoorOnAGuardWhoStaysInItsPassageAtAnyFrameStep) {
+    // One guard keeps to the passage, and one waits deep in the hall until he is sent out.
+    spawners = R"(enemySpawners: [
+        {position: [0.3, 0, 2.3], patrolWaypoints: [{position: [0.3, 0, 2.3], waitTime: 1000}]},
+        {position: [-0.5, 0, 11], patrolWaypoints: [{position: [-0.5, 0, 11], waitTime: 1000}]}])";
+    EnterCorner(false);
+    EnemyAI* keeper = nullptr;
+    EnemyAI* walker = nullptr;
+    for (EnemyAI* guard : FindAllInScene<EnemyAI>()) {
+        (guard->Owner().Position().z < 5 ? keeper : walker) = guard;
+    }
+    ASSERT_TRUE(keeper && walker);
+    // Woken, he looks about where he stands and then waits there.
+    keeper->Investigate(keeper->Owner().Position());
+    Play("wait 5");
+    ASSERT_EQ(keeper->CurrentState(), EnemyAI::AIState::Patrol);
+
+    const auto shutByTheHero = [&] {
+        RunUntilTheFrontStops();
+        if (!Front().IsOpen()) {
+            Play("teleport 0,0,1\naim Front/Door\nact");
+            RunUntilTheFrontStops();
+        }
+        Play("teleport 0,0,1\naim Front/Door\nact");
+        RunUntilTheFrontStops();
+        ASSERT_LT(glm::distance(FrontTip(), Shut), 0.01f);
+        Play("wait 3");
+        EXPECT_LT(glm::distance(FrontTip(), Shut), 0.01f);
+        EXPECT_FALSE(Front().IsOpen());
+    };
+    for (const float step : {1 / 120.0f, 1 / 60.0f, 1 / 10.0f, 1 / 3.0f}) {
+        SCOPED_TRACE(fmt::format("at 1/{:.0f} s", 1 / step));
+        SetFrameStep(step);
+        {
+            SCOPED_TRACE("waiting at his waypoint");
+            shutByTheHero();
+        }
+        {
+            SCOPED_TRACE("asleep from a dart");
+            keeper->Sleep(20);
+            shutByTheHero();
+        }
+        // Coming by anew, the other guard finds it open.
+        Hero().SetPosition({12, 0, -12});
+        walker->Investigate({0, 0, -4});
+        ASSERT_TRUE(session.RunUntil([&] { return walker->Owner().Position().z < 2; }, 20));
+        EXPECT_TRUE(Front().IsOpen());
+        ASSERT_TRUE(session.RunUntil([&] { return walker->Owner().Position().z < -3; }, 20));
+        walker->Owner().SetPosition({-0.5f, 0, 11});
+        walker->Investigate({-0.5f, 0, 11});
+        Play("wait 5");
     }
 }
 

@@ -96,10 +96,10 @@ void Door::Interact(PlayerInteraction& player) {
     if (!CanInteract()) {
         return;
     }
-    if (_isOpen) {
-        Close();
-    } else if (!IsLocked()) {
-        Open(&player.Owner());
+    if (_isOpen || !IsLocked()) {
+        // The hero's own hand has the last word over what a guard wanted of the door.
+        _isWantedOpenByNpc = false;
+        _isOpen ? Close() : Open(&player.Owner());
     } else {
         player.ShowInteractionHint("I need a lockpick");
         ReportToTutorial(TutorialEventType::LockedDoorOpenFailed);
@@ -138,12 +138,13 @@ void Door::SetUnlockedFromProgress() {
     RefreshLockView();
 }
 
-// The guard's trigger asks only as the first guard comes in, so the wish stands until the last
-// one leaves: a leaf that is swinging or being picked then, or that the hero holds shut or
-// part-open, opens as soon as it is idle and he is out of its way.
+// A leaf that is swinging or being picked as a guard comes, or that the hero holds shut or
+// part-open, opens as soon as it is idle and he is out of its way; the wish then is met, so a
+// door that the hero shuts again stays shut until a guard comes anew.
 void Door::OpenForNpc() {
-    _isWantedOpenByNpc = true;
-    OpenWideForNpc(false);
+    if (!std::exchange(_isWantedOpenByNpc, true)) {
+        OpenWideForNpc(false);
+    }
 }
 
 void Door::OpenWideForNpc(bool waitsForTheWholeWay) {
@@ -156,6 +157,7 @@ void Door::OpenWideForNpc(bool waitsForTheWholeWay) {
     const Quat back = OpenRotation(-1);
     const Quat wide = DegreesBetween(now, back) < DegreesBetween(now, forth) ? back : forth;
     if (DegreesBetween(now, wide) <= PoseTolerance) {
+        _isWantedOpenByNpc = false;
         return;
     }
     if (waitsForTheWholeWay) {

@@ -46,7 +46,7 @@ public:
     void SetLockpickOpener(Object& opener) { _lastLockpickOpener = &opener; }
     void SetUnlockedFromProgress();
 
-    // Guards pass locked doors too.
+    // Guards pass locked doors too. Each that comes into its passage asks it to open.
     void OpenForNpc();
     void CloseForNpc();
 
@@ -96,7 +96,7 @@ private:
     bool _isOpen = false;
     bool _isUnlocked = false;
     bool _isAnimating = false;
-    bool _isWantedOpenByNpc = false;  // a guard is in its passage
+    bool _isWantedOpenByNpc = false;  // by a guard in its passage, until it stands open for him
     bool _isLockpicking = false;
 };
 

@@ -11,7 +11,10 @@ void EnemyDoorTrigger::Describe(Fields& fields) {
 }
 
 void EnemyDoorTrigger::OnTriggerEnter(Collider& other) {
-    if (other.FindInParents<EnemyAI>() && ++_enemiesInside == 1) {
+    // Every guard asks, not only the first, as the hero may have shut the door on one who stays
+    // in its passage, asleep or waiting.
+    if (other.FindInParents<EnemyAI>()) {
+        ++_enemiesInside;
         _door->OpenForNpc();
     }
 }
