@@ -31,10 +31,10 @@ public:
     std::string PlainText() const;
 
     bool HasShadow() const { return _hasShadow; }
-    /// A colour laid over the icons alone, as if they lay beneath it: a button dims the icons in
-    /// its label with its face this way, and keeps the contrast of the words.
-    nightlark::Color IconVeil() const { return _iconVeil; }
-    void SetIconVeil(nightlark::Color veil) { _iconVeil = veil; }
+    /// A colour laid over the glyphs, words and icons alike, as if they lay beneath it. A button
+    /// dims its label this way, by less than its face where the face's veil would drown it.
+    nightlark::Color Veil() const { return _veil; }
+    void SetVeil(nightlark::Color veil) { _veil = veil; }
     /// The glyphs for a rectangle of this size. They are kept until the text or the size changes.
     const TextLayout& LayOut(Vec2 size) const;
     /// Resizes the rectangle as `fit` asks. Setting the text does this, and so does a layout.
@@ -54,7 +54,7 @@ private:
     bool _wraps = true;
     bool _hasShadow = false;
     Fit _fit = Fit::None;
-    nightlark::Color _iconVeil{0, 0, 0, 0};
+    nightlark::Color _veil{0, 0, 0, 0};
     mutable std::unique_ptr<TextLayout> _layout;
     mutable Vec2 _layoutRoom;
     std::optional<float> _fittedAcross;  // the other side's length when it was last fitted

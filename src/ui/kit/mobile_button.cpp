@@ -17,6 +17,7 @@ void MobileButton::Describe(Fields& fields) {
     fields.Optional("disabledOverlayColor", _disabledOverlayColor);
     fields.Optional("colorTweenDuration", _colorTweenDuration);
     fields.Optional("overlayPixelsPerUnitMultiplier", _overlayPixelsPerUnitMultiplier);
+    fields.Optional("labelDimming", _labelDimming);
     fields.Optional("pressedScale", _pressedScale);
     fields.Optional("pressTweenDuration", _pressTweenDuration);
     fields.Optional("releaseTweenDuration", _releaseTweenDuration);
@@ -47,8 +48,9 @@ bool MobileButton::Initialize() {
         _overlay->SetKeepsAspect(_baseImage->KeepsAspect());
     }
     // Over the face and its pictures, which dim with it, and under its words and what is drawn
-    // after them, which would lose their contrast beneath it on a disabled button. What lies
-    // over what keeps the order it was given.
+    // after them, which would lose their contrast beneath a veil that turns the face grey. The
+    // words are veiled on their own, icons and letters alike. What lies over what keeps the order
+    // it was given.
     std::vector<Object*> children;
     std::ranges::copy_if(Owner().Children(), std::back_inserter(children),
                          [&](const Object* child) { return child != &_overlay->Owner(); });
@@ -135,12 +137,11 @@ void MobileButton::UpdateLook() {
 
 void MobileButton::SetOverlay(Color color) {
     KillTweens(*_overlay);
-    // The icons in the words dim with the face and its pictures.
     const auto dim = [this](Color veil) {
         _overlay->SetColor(veil);
         for (const Ref<Text>& words : _words) {
             if (words) {
-                words->SetIconVeil(veil);
+                words->SetVeil(veil.WithAlpha(veil.a * _labelDimming));
             }
         }
     };

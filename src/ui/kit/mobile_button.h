@@ -41,13 +41,16 @@ private:
     Color _disabledOverlayColor{0, 0, 0, 0.45f};
     float _colorTweenDuration = 0.2f;  // seconds
     float _overlayPixelsPerUnitMultiplier = 1;
+    // How much of the overlay's strength the words take, icons and all, from 0 to 1: less where
+    // the overlay is strong enough to turn the face grey, and would drown the label with it.
+    float _labelDimming = 1;
     float _pressedScale = 0.87f;
     float _pressTweenDuration = 0.1f;     // seconds
     float _releaseTweenDuration = 0.65f;  // seconds
     bool _interactable = true;
     Ref<Image> _baseImage;
     Ref<Image> _overlay;
-    std::vector<Ref<Text>> _words;  // over the overlay, which veils only the icons in them
+    std::vector<Ref<Text>> _words;  // over the overlay, and veiled with it by `_labelDimming`
     Vec3 _defaultScale{1};
     bool _isInitialized = false;
     bool _isPressed = false;

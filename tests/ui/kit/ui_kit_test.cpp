@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
+#include <string_view>
+#include <tuple>
 
 #include "support/ui_test.h"
 #include "ui/kit/base_window.h"
@@ -81,30 +84,68 @@ float ContrastRatio(Vec3 a, Vec3 b) {
     return (light + 0.05f) / (dark + 0.05f);
 }
 
-/// How a label is drawn on its button's face, in colours from 0 to 1.
-struct LabelLook {
-    Vec3 face;  // the commonest colour around the label
-    float contrast = 1;
+/// In colours from 0 to 1; `y` counts from the bottom.
+Vec3 PixelAt(const Bitmap& picture, int x, int y) {
+    const std::uint8_t* pixel = &picture.pixels[((picture.height - 1 - y) * picture.width + x) * 4];
+    return Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
+}
 
-    LabelLook(const Bitmap& picture, Rect area) {
-        std::vector<Vec3> colors;
-        std::map<std::array<std::uint8_t, 3>, int> counts;
-        for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.Max().y); ++y) {
-            for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.Max().x); ++x) {
-                const std::uint8_t* pixel =
-                    &picture.pixels[((picture.height - 1 - y) * picture.width + x) * 4];
-                ++counts[{pixel[0], pixel[1], pixel[2]}];
-                colors.emplace_back(pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f);
-            }
-        }
-        const auto commonest = std::ranges::max_element(
-            counts, [](const auto& a, const auto& b) { return a.second < b.second; });
-        face = Vec3(commonest->first[0], commonest->first[1], commonest->first[2]) / 255.0f;
-        for (const Vec3& color : colors) {
-            contrast = std::max(contrast, ContrastRatio(face, color));
+void ForEachPixel(const Bitmap& picture, Rect area, const std::function<void(Vec3)>& visit) {
+    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.Max().y); ++y) {
+        for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.Max().x); ++x) {
+            visit(PixelAt(picture, x, y));
         }
     }
-};
+}
+
+/// The commonest colour along the middle row of an area: a button's face around its label. The
+/// face's shade changes with height, so over the whole area a short label's own colour could win.
+Vec3 FaceAround(const Bitmap& picture, Rect area) {
+    std::map<std::array<float, 3>, int> counts;
+    const int y = static_cast<int>(area.Center().y);
+    for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.Max().x); ++x) {
+        const Vec3 color = PixelAt(picture, x, y);
+        ++counts[{color.r, color.g, color.b}];
+    }
+    const auto commonest = std::ranges::max_element(
+        counts, [](const auto& a, const auto& b) { return a.second < b.second; });
+    return {commonest->first[0], commonest->first[1], commonest->first[2]};
+}
+
+/// The strongest contrast that anything drawn in the area has with the face.
+float ContrastIn(const Bitmap& picture, Rect area, Vec3 face) {
+    float contrast = 1;
+    ForEachPixel(picture, area,
+                 [&](Vec3 color) { contrast = std::max(contrast, ContrastRatio(face, color)); });
+    return contrast;
+}
+
+/// A label's icon and its words: the area split at the first gap in the glyphs on the face. Only
+/// the middle rows count, clear of the face's rim and corners.
+std::pair<Rect, Rect> SplitAtFirstGap(const Bitmap& picture, Rect area, Vec3 face) {
+    constexpr int Gap = 6;  // pixels: wider than the room between letters
+    const auto hasGlyph = [&](int x) {
+        for (int y = static_cast<int>(area.min.y + area.size.y / 4);
+             y < static_cast<int>(area.Max().y - area.size.y / 4); ++y) {
+            if (ContrastRatio(face, PixelAt(picture, x, y)) > 2.5f) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const int end = static_cast<int>(area.Max().x);
+    int x = static_cast<int>(area.min.x);
+    while (x < end && !hasGlyph(x)) {
+        ++x;
+    }
+    const int iconStart = x;
+    for (int blank = 0; x < end && blank < Gap; ++x) {
+        blank = hasGlyph(x) ? 0 : blank + 1;
+    }
+    const float split = static_cast<float>(x - Gap);
+    return {{{static_cast<float>(iconStart), area.min.y}, {split - iconStart, area.size.y}},
+            {{split, area.min.y}, {area.Max().x - split, area.size.y}}};
+}
 
 float Saturation(Vec3 color) {
     const float brightest = std::max({color.r, color.g, color.b});
@@ -113,31 +154,77 @@ float Saturation(Vec3 color) {
 
 using UiKitTest = UiTest;
 
-TEST_F(UiKitTest, ADisabledButtonLooksOffButItsLabelStaysLegible) {
-    const std::pair<const char*, const char*> buttons[] = {
-        {"{template: UI/Kit/Button, overrides: {Label: {components: {Text: {text: Buy}}}}}", ""},
-        {"{template: UI/Kit/QuietButton, overrides: {Label: {components: {Text: {text: No}}}}}",
-         ""},
-        {"{template: UI/TaskItemView, overrides: {Locked: {active: false}}}", "Claim"},
+TEST_F(UiKitTest, AnOffButtonsIconAndWordsDimTogetherAndStayLegible) {
+    struct Case {
+        const char* yaml;
+        const char* button;  // "" for the root
+        const char* icon;    // the same as `words` where the icon is in the words' text
+        const char* words;
+        bool turnsGrey;
     };
-    for (const auto& [yaml, path] : buttons) {
-        Object& built = *BuildCanvas(fmt::format("  - {}", yaml)).Children().front();
-        Object& button = path[0] ? *built.FindChild(path) : built;
-        const Rect label = ScreenRectOf(*button.FindChild("Label"));
-        const LabelLook enabled(Screenshot(), label);
-        Press(label.Center());
+    const Case buttons[] = {
+        {"{template: UI/Kit/Button, components: {UiRect: {size: [296, 72]}}, overrides: {Label: "
+         "{components: {Text: {text: '<sprite name=\"smart_display\"> Revive'}}}}}",
+         "", "Label", "Label", true},
+        {"{template: UI/Kit/QuietButton, overrides: {Label: {components: {Text: {text: '<sprite "
+         "name=\"flag\"> Give up'}}}}}",
+         "", "Label", "Label", true},
+        {"{template: UI/TaskItemView, overrides: {Locked: {active: false}}}", "Claim", "Label",
+         "Label", true},
+        {"{template: UI/Kit/Tab, components: {UiRect: {anchor: Center}}, overrides: {Label: "
+         "{components: {Text: {text: '<sprite name=\"storefront\"> Shop'}}}}}",
+         "", "Label", "Label", false},
+        {"{template: UI/Kit/RoundButton, overrides: {Icon: {components: {UiRect: {at: [0, 10], "
+         "size: 36}, Image: {sprite: file_download}}}}, children: [{name: Caption, components: "
+         "{UiRect: {at: [0, -19], size: [64, 20]}, Text: {text: DROP, size: 14, font: Bold}}}]}",
+         "", "Icon", "Caption", false},
+    };
+    for (const Case& each : buttons) {
+        Object& built = *BuildCanvas(fmt::format("  - {}", each.yaml)).Children().front();
+        Object& button = each.button[0] ? *built.FindChild(each.button) : built;
+        auto& control = button.Require<MobileButton>();
+        const Rect face = ScreenRectOf(button);
+        const Rect words = ScreenRectOf(*button.FindChild(each.words));
+        const Bitmap first = Screenshot();
+        const auto [iconPart, wordsPart] =
+            std::string_view(each.icon) == each.words
+                ? SplitAtFirstGap(first, words, FaceAround(first, words))
+                : std::pair(ScreenRectOf(*button.FindChild(each.icon)), words);
+        // The face, and the contrast of the icon and of the words against it.
+        const auto look = [&] {
+            const Bitmap picture = Screenshot();
+            const Vec3 seen = FaceAround(picture, words);
+            return std::tuple(seen, ContrastIn(picture, iconPart, seen),
+                              ContrastIn(picture, wordsPart, seen));
+        };
+        const auto [onFace, onIcon, onWords] = look();
+        Press(face.Center());
         Run(0.5s);
-        const LabelLook pressed(Screenshot(), label);
-        Release(label.Center());
+        const Vec3 pressedFace = FaceAround(Screenshot(), words);
+        Release(face.Center());
         Run(1s);
 
-        button.Require<MobileButton>().SetInteractable(false);
+        control.SetInteractable(false);
         Run(0.5s);
-        const LabelLook disabled(Screenshot(), label);
-        // Off, the face turns grey; a press only darkens it.
-        EXPECT_LT(Saturation(disabled.face), Saturation(enabled.face) * 0.6f) << yaml;
-        EXPECT_GT(glm::distance(pressed.face, disabled.face), 0.15f) << yaml;
-        EXPECT_GE(disabled.contrast, 4.5f) << yaml;
+        const auto [offFace, offIcon, offWords] = look();
+        // Legible, at no less than 3:1, and plainly quieter than when on, at under half the
+        // contrast; the icon neither fades beside its words nor stands out from them.
+        EXPECT_GE(std::min(offIcon, offWords), 3) << each.yaml;
+        EXPECT_LT(offIcon, onIcon * 0.5f) << each.yaml;
+        EXPECT_LT(offWords, onWords * 0.5f) << each.yaml;
+        EXPECT_LT(std::max(offIcon, offWords) / std::min(offIcon, offWords), 1.2f) << each.yaml;
+        if (each.turnsGrey) {
+            // Off, the face turns grey; a press only darkens it.
+            EXPECT_LT(Saturation(offFace), Saturation(onFace) * 0.6f) << each.yaml;
+            EXPECT_GT(glm::distance(pressedFace, offFace), 0.15f) << each.yaml;
+        }
+
+        control.SetInteractable(true);
+        Run(0.5s);
+        const auto [againFace, againIcon, againWords] = look();
+        EXPECT_EQ(againFace, onFace) << each.yaml;
+        EXPECT_FLOAT_EQ(againIcon, onIcon) << each.yaml;
+        EXPECT_FLOAT_EQ(againWords, onWords) << each.yaml;
         Destroy(*built.Parent());
     }
 }
@@ -145,31 +232,22 @@ TEST_F(UiKitTest, ADisabledButtonLooksOffButItsLabelStaysLegible) {
 /// The brightest of the pixels in an area, from 0 to 1.
 float Brightest(const Bitmap& picture, Rect area) {
     float brightest = 0;
-    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.Max().y); ++y) {
-        for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.Max().x); ++x) {
-            const std::uint8_t* pixel =
-                &picture.pixels[((picture.height - 1 - y) * picture.width + x) * 4];
-            brightest = std::max(brightest, (pixel[0] + pixel[1] + pixel[2]) / (3 * 255.0f));
-        }
-    }
+    ForEachPixel(picture, area, [&](Vec3 color) {
+        brightest = std::max(brightest, (color.r + color.g + color.b) / 3);
+    });
     return brightest;
 }
 
 TEST_F(UiKitTest, AButtonsIconDimsWhileItIsOffAndUnderAFinger) {
-    // Each with the part that holds its icon: a picture, or a label whose text is the icon.
-    const std::pair<const char*, const char*> buttons[] = {
-        {"{template: UI/Kit/CloseButton}", "Icon"},
-        {"{template: UI/Kit/RoundButton, overrides: {Icon: {components: {Image: {sprite: "
-         "back_hand}}}},"
-         " children: [{components: {UiRect: {at: [0, -30], size: [64, 20]}, Text: {text: GO}}}]}",
-         "Icon"},
-        {"{template: UI/Kit/QuietButton,"
-         " overrides: {Label: {components: {Text: {text: '<sprite name=\"flag\">'}}}}}",
-         "Label"},
+    const char* const buttons[] = {
+        "{template: UI/Kit/CloseButton}",
+        "{template: UI/Kit/RoundButton, overrides: {Icon: {components: {Image: {sprite: "
+        "back_hand}}}},"
+        " children: [{components: {UiRect: {at: [0, -30], size: [64, 20]}, Text: {text: GO}}}]}",
     };
-    for (const auto& [yaml, part] : buttons) {
+    for (const char* yaml : buttons) {
         Object& button = *BuildCanvas(fmt::format("  - {}", yaml)).Children().front();
-        const Rect icon = ScreenRectOf(*button.FindChild(part));
+        const Rect icon = ScreenRectOf(*button.FindChild("Icon"));
         const float idle = Brightest(Screenshot(), icon);
 
         Press(icon.Center());

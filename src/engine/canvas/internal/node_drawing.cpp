@@ -156,13 +156,12 @@ void DrawNode(const UiNode& node, DrawList& list, MaskAtlas& atlas) {
         Brush brush(list, atlas, node.placement, node.clip);
         const Rect& room = node.placement.rect;
         DrawText(brush, node.text->LayOut(room.size), room.min,
-                 Faded(node.text->Color(), node.alpha), node.text->HasShadow(),
-                 node.text->IconVeil());
+                 Faded(node.text->Color(), node.alpha), node.text->HasShadow(), node.text->Veil());
     }
 }
 
 void DrawText(Brush& brush, const TextLayout& layout, Vec2 origin, Color color, bool hasShadow,
-              Color iconVeil) {
+              Color veil) {
     if (color.a < Invisible) {
         return;
     }
@@ -173,8 +172,7 @@ void DrawText(Brush& brush, const TextLayout& layout, Vec2 origin, Color color, 
         }
     }
     for (const TextLayout::Placed& glyph : layout.glyphs) {
-        const Color own = glyph.color ? Faded(*glyph.color, color.a) : color;
-        brush.SetColor(glyph.isIcon ? Veiled(own, iconVeil) : own);
+        brush.SetColor(Veiled(glyph.color ? Faded(*glyph.color, color.a) : color, veil));
         brush.DrawGlyph(glyph, origin, false);
     }
 }

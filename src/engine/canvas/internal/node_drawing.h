@@ -11,9 +11,9 @@ bool CoversScreen(const UiNode& node);
 
 void DrawNode(const UiNode& node, DrawList& list, MaskAtlas& atlas);
 
-/// `origin` is the bottom left of the room for which the text was laid out. `iconVeil` is laid over
-/// the icons alone.
+/// `origin` is the bottom left of the room for which the text was laid out. `veil` is laid over
+/// the glyphs.
 void DrawText(Brush& brush, const TextLayout& layout, Vec2 origin, Color color, bool hasShadow,
-              Color iconVeil = {0, 0, 0, 0});
+              Color veil = {0, 0, 0, 0});
 
 }  // namespace nightlark

@@ -114,8 +114,8 @@ TextLayout Place(const Paragraph& paragraph, const TextStyle& style, Vec2 room) 
             const float size = character.scale * style.size;
             const Vec2 shift = character.icon.empty() ? Vec2() : Vec2(IconGap, -IconDrop) * size;
             if (glyph && character.code != U' ') {
-                layout.glyphs.push_back({*glyph, pen + shift, size, character.color,
-                                         character.isItalic, !character.icon.empty()});
+                layout.glyphs.push_back(
+                    {*glyph, pen + shift, size, character.color, character.isItalic});
             }
             pen.x += width * style.size;
         }

@@ -23,7 +23,6 @@ struct TextLayout {
         float size = 0;
         std::optional<Color> color;
         bool isItalic = false;
-        bool isIcon = false;
     };
 
     std::vector<Placed> glyphs;
