@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "player/body/first_person_controller.h"
 #include "security/traps/bear_trap.h"
+#include "security/traps/laser_alarm_trap.h"
 #include "support/played_test.h"
 
 namespace nightlark {
@@ -70,26 +71,39 @@ TEST_F(PlayedTrapTest, NoFrameStepCarriesThePlayerAcrossATrapUnnoticed) {
 }
 
 TEST_F(PlayedTrapTest, ABearTrapHoldsTheHeroAtItsJawsAndHidesHimFromTheTrapsBeyondAtAnyStep) {
-    // As in a level, the traps are there before the hero, and so look for him before he moves.
-    EnterYard(R"({template: Traps/BearTrap, position: [0, 0, 2],
+    // A laser that he crosses on his way to the jaws still fires. Of the two beyond them, one looks
+    // for him before he moves in a frame, as the traps of a level do, and one after he has moved.
+    EnterYard(R"({template: Traps/Laser, position: [-1, 1, 0.9], rotation: [0, 90, 0],
+                  components: {LaserAlarmTrap: {cooldown: 2}}},
+                 {template: Traps/BearTrap, position: [0, 0, 2],
                   components: {BearTrap: {cooldown: 0}}},
                  {template: Traps/Laser, position: [-1, 1, 2.8], rotation: [0, 90, 0]})");
+    Instantiate(Content::Current().Load<Template>("Traps/Laser"), nullptr,
+                Pose{{-1, 0.5f, 2.8f}, FromEuler({0, 90, 0})});
+    const std::vector<LaserAlarmTrap*> lasers = FindAllInScene<LaserAlarmTrap>();
+    ASSERT_EQ(lasers.size(), 3);
     Object& hero = playtest::Pilot(session).Player();
     auto& bearTrap = *FindInScene<BearTrap>();
     // Where his capsule meets the jaws' volume, give or take the stride of a fast frame.
     constexpr float Held = 2 - 0.15f - 0.3f;
-    for (const float step : FrameSteps) {
+    constexpr std::array Steps{1 / 144.0f, 1 / 120.0f, 1 / 60.0f, 1 / 10.0f, 1 / 5.0f, 1 / 3.0f};
+    for (const float step : Steps) {
+        // Starts spread over the longest stride, so that some frames end just short of a trap
+        // and others just past it.
         for (int start = 0; start < 10; ++start) {
             SCOPED_TRACE(fmt::format("at a step of {} s from start {}", step, start));
             hero.SetPosition({0, 0, -0.137f * static_cast<float>(start)});
             SetFrameStep(step);
-            Play("hold W 1.3\nexpect no event trap_triggered with trap_type laser");
+            Play("hold W 1.3");
             EXPECT_TRUE(IsHeld());
             EXPECT_NEAR(hero.Position().z, Held, 0.13f);
+            EXPECT_FALSE(lasers[0]->CanTrigger());
+            EXPECT_TRUE(lasers[1]->CanTrigger());
+            EXPECT_TRUE(lasers[2]->CanTrigger());
 
             SetFrameStep(1 / 60.0f);
             bearTrap.ForceRelease();
-            session.Run(0.1);
+            session.Run(2);
         }
     }
 }

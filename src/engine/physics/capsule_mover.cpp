@@ -209,6 +209,9 @@ void CapsuleMover::Move(Vec3 motion) {
     if (stride.feet != Owner().Position()) {
         Owner().SetPosition(stride.feet);
     }
+    // Now, as what it met on the way may hold it short of where it went, and whatever looks for
+    // it later in this frame must find it where it really is.
+    FinishWalk();
 }
 
 void CapsuleMover::OnEnable() {

@@ -12,7 +12,8 @@ public:
     ColliderShape Shape() const override;
 
     /// Moves the object as far as the solids that its layer meets allow. It adds no gravity, but
-    /// keeps to the ground down slopes and steps. Does nothing while switched off.
+    /// keeps to the ground down slopes and steps. Does nothing while switched off. The entry hooks
+    /// of the triggers on its way run before it returns, and may have put the object elsewhere.
     void Move(Vec3 motion);
     /// The last move ended on ground that is not too steep.
     bool IsGrounded() const { return _isGrounded; }

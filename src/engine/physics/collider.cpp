@@ -77,6 +77,12 @@ void Collider::NoteWalk(Vec3 from, Vec3 to) {
     }
 }
 
+void Collider::FinishWalk() {
+    if (_proxy) {
+        PhysicsWorld::Current().FinishWalk(*_proxy);
+    }
+}
+
 void Collider::OnEnable() {
     auto proxy = std::make_unique<ColliderProxy>(*this);
     PhysicsWorld::Current().Add(*proxy);

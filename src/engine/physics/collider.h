@@ -61,9 +61,13 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    /// For a collider that moves its object by itself: the triggers along this way are entered
-    /// at the next fixed step even where the way ends beyond them.
+    /// For a collider that moves its object by itself: a stride of the walk under way, whose
+    /// triggers are entered even where the walk ends beyond them.
     void NoteWalk(Vec3 from, Vec3 to);
+    /// Ends the walk under way, at once entering the triggers along it in the order it met them.
+    /// A hook that puts the object anywhere cuts the walk short there, so that nothing later in
+    /// the frame finds it where it would have gone.
+    void FinishWalk();
 
 private:
     bool _isTrigger = false;

@@ -22,8 +22,8 @@ struct ColliderProxy {
     Layer layer;
     bool awaitsTriggerTest = false;
     Vec3 testedAt;  // its centre at the last trigger test
-    /// Where it walked by itself since the last trigger test: the places of its object at the ends
-    /// of each stride.
+    /// Where it walked by itself in the walk under way: the places of its object at the ends of
+    /// each stride.
     std::vector<std::pair<Vec3, Vec3>> walked;
 
     explicit ColliderProxy(Collider& owner) : collider(owner) {}

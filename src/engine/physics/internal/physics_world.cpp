@@ -150,6 +150,17 @@ void PhysicsWorld::NoteWalk(ColliderProxy& proxy, Vec3 from, Vec3 to) {
     _triggers.NoteMoved(proxy);
 }
 
+void PhysicsWorld::FinishWalk(ColliderProxy& proxy) {
+    if (proxy.walked.empty()) {
+        return;
+    }
+    // A walk begins by catching up with everything, and since then only the walker has moved.
+    if (proxy.collider.Owner().PoseVersion() != proxy.poseVersion) {
+        Follow(proxy);
+    }
+    _triggers.FinishWalk(proxy, *this);
+}
+
 Vec3 PhysicsWorld::EntryPosition(const ColliderProxy& proxy) const {
     return _triggers.EntryPosition(proxy).value_or(proxy.collider.Owner().Position());
 }

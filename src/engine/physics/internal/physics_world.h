@@ -32,6 +32,7 @@ public:
 
     /// A stride of a collider that walks by itself, from one place of its object to the next.
     void NoteWalk(ColliderProxy& proxy, Vec3 from, Vec3 to);
+    void FinishWalk(ColliderProxy& proxy);
     Vec3 EntryPosition(const ColliderProxy& proxy) const;
     /// Catches up with the objects that have moved. Every question starts with this.
     void FollowObjects();

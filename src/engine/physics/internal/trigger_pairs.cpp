@@ -121,13 +121,22 @@ void TriggerPairs::Forget(const ColliderProxy& proxy) {
     }
 }
 
+void TriggerPairs::FinishWalk(ColliderProxy& walker, PhysicsWorld& world) {
+    for (const auto& [other, walkerAt] : PassedThrough(walker, world)) {
+        Enter({walker, *other}, walkerAt);
+    }
+    // Before the hooks, which may switch it off and free it.
+    walker.walked.clear();
+    Deliver();
+}
+
 void TriggerPairs::Step(PhysicsWorld& world) {
     for (const ColliderProxy* proxy : _moved) {
         for (const auto& [other, walkerAt] : PassedThrough(*proxy, world)) {
             Enter({*proxy, *other}, walkerAt);
         }
     }
-    // What was met on the way comes first, as a hook may end a walk short of where it went.
+    // What was met on the way comes first, as a hook may put things somewhere else.
     Deliver();
     world.FollowObjects();
 
@@ -203,13 +212,13 @@ void TriggerPairs::Deliver() {
         // Gone with its proxy when a hook switched the walker off.
         if (std::exchange(_entering, std::nullopt) &&
             visitor.collider.Owner().PoseVersion() != pose) {
-            EndWalk(visitor, i + 1);
+            CutWalk(visitor, i + 1);
         }
     }
     _calls.clear();
 }
 
-void TriggerPairs::EndWalk(const ColliderProxy& walker, std::size_t firstCall) {
+void TriggerPairs::CutWalk(const ColliderProxy& walker, std::size_t firstCall) {
     for (std::size_t i = firstCall; i < _calls.size(); ++i) {
         Call& call = _calls[i];
         if (call.walkerAt && !call.isCancelled && call.pair.Holds(walker)) {

@@ -17,6 +17,9 @@ public:
     /// Drops its pairs without an exit.
     void Forget(const ColliderProxy& proxy);
 
+    /// Enters the triggers that a walker met on its way since its last test, and calls their
+    /// hooks at once: until they have had their say, no one may see where it went.
+    void FinishWalk(ColliderProxy& walker, PhysicsWorld& world);
     void Step(PhysicsWorld& world);
     /// Of a walker whose entry hook runs for a trigger that it met on its way.
     std::optional<Vec3> EntryPosition(const ColliderProxy& walker) const;
@@ -49,7 +52,7 @@ private:
     bool IsDue(const Pair& pair) const;
     void Deliver();
     /// Its entries from this call on are dropped: a hook has put it somewhere.
-    void EndWalk(const ColliderProxy& walker, std::size_t firstCall);
+    void CutWalk(const ColliderProxy& walker, std::size_t firstCall);
 
     std::vector<ColliderProxy*> _moved;
     std::vector<Pair> _pairs;
