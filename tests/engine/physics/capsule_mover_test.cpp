@@ -6,6 +6,21 @@
 namespace nightlark {
 namespace {
 
+/// Writes down the names of what enters it, and may send them on.
+class Gate final : public Component {
+public:
+    std::vector<std::string>* entries = nullptr;
+    std::function<void()> sendOn;
+
+private:
+    void OnTriggerEnter(Collider& /*other*/) override {
+        entries->push_back(Owner().Name());
+        if (sendOn) {
+            sendOn();
+        }
+    }
+};
+
 class CapsuleMoverTest : public SolidsTest {
 protected:
     CapsuleMoverTest() { Floor(100); }
@@ -143,6 +158,30 @@ TEST_F(CapsuleMoverTest, RandomWalkingAmongClutterNeverEndsInsideASolid) {
         core.SetPosition(Feet());
         ASSERT_THAT(core.Require<Collider>().Overlapping(), testing::IsEmpty()) << leg;
     }
+}
+
+TEST_F(CapsuleMoverTest, EntersTheTriggersOnItsWayBeforeItsMoveReturnsAndThoseOfAHooksWalkAfter) {
+    std::vector<std::string> entries;
+    const auto gate = [&](const std::string& name, float z) -> Gate& {
+        Gate& made =
+            Build(fmt::format("name: {}\nlayer: PlayerTrigger\nposition: [0, 1, {}]\n"
+                              "components: {{BoxCollider: {{size: 0.5, isTrigger: true}}}}",
+                              name, z))
+                .Add<Gate>();
+        made.entries = &entries;
+        return made;
+    };
+    gate("Near", 1);
+    gate("Far", 2).sendOn = [&] { mover.Move({0, 0, 2}); };
+    gate("Beyond", 4);
+    RunFrames();
+    StandAt({});
+
+    mover.Move({0, 0, 2});
+    EXPECT_THAT(entries, testing::ElementsAre("Near", "Far"));
+    EXPECT_THAT(Feet(), IsWithin(0.01f, Vec3(0, 0, 4)));
+    Run(0.1s);
+    EXPECT_THAT(entries, testing::ElementsAre("Near", "Far", "Beyond"));
 }
 
 }  // namespace

@@ -122,6 +122,10 @@ void TriggerPairs::Forget(const ColliderProxy& proxy) {
 }
 
 void TriggerPairs::FinishWalk(ColliderProxy& walker, PhysicsWorld& world) {
+    // A walk that a hook takes waits for the next step: the calls under way must stay put.
+    if (_isDelivering) {
+        return;
+    }
     for (const auto& [other, walkerAt] : PassedThrough(walker, world)) {
         Enter({walker, *other}, walkerAt);
     }
@@ -192,6 +196,7 @@ bool TriggerPairs::IsDue(const Pair& pair) const {
 }
 
 void TriggerPairs::Deliver() {
+    _isDelivering = true;
     // A hook that switches a collider off frees its proxy, and cancels its calls through `Forget`.
     for (std::size_t i = 0; i < _calls.size(); ++i) {
         const Call& call = _calls[i];
@@ -216,6 +221,7 @@ void TriggerPairs::Deliver() {
         }
     }
     _calls.clear();
+    _isDelivering = false;
 }
 
 void TriggerPairs::CutWalk(const ColliderProxy& walker, std::size_t firstCall) {

@@ -58,6 +58,7 @@ private:
     std::vector<Pair> _pairs;
     std::vector<Call> _calls;  // of the step under way
     std::optional<Entering> _entering;
+    bool _isDelivering = false;
 };
 
 }  // namespace nightlark
