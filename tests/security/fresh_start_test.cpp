@@ -77,30 +77,39 @@ TEST_P(FreshStartTest, AHeroSentBackWhileChasedIsLeftAloneThereAsTheChaseRunsOut
                              .Registered<IStaticDataService>()
                              .ForEnemy(EnemyTypeId::Security)
                              ->ChaseMemoryTime();
-    EnemyAI* guard = FindAllInScene<EnemyAI>().front();
-    const std::optional<Vec3> catchAt = NearestCatch(*guard, start);
-    ASSERT_TRUE(catchAt);
-    Hero().SetPosition(*catchAt);
-    guard->Investigate(*catchAt);
-    ASSERT_TRUE(
-        session.RunUntil([&] { return guard->CurrentState() == EnemyAI::AIState::Chase; }, 40))
-        << "no chase to " << playtest::Written(*catchAt) << ", the guard at "
-        << playtest::Written(guard->Owner().Position());
+    const std::vector<EnemyAI*> guards = FindAllInScene<EnemyAI>();
+    for (EnemyAI* guard : guards) {
+        // Each in turn, while darts keep the others out of it. One of no length wakes him.
+        for (EnemyAI* other : guards) {
+            other->Sleep(other == guard ? 0 : 600);
+        }
+        const std::optional<Vec3> catchAt = NearestCatch(*guard, start);
+        ASSERT_TRUE(catchAt);
+        Hero().SetPosition(*catchAt);
+        guard->Investigate(*catchAt);
+        ASSERT_TRUE(
+            session.RunUntil([&] { return guard->CurrentState() == EnemyAI::AIState::Chase; }, 40))
+            << "no chase to " << playtest::Written(*catchAt) << ", the guard at "
+            << playtest::Written(guard->Owner().Position());
 
-    health.TakeDamage(1);
-    const float before = health.CurrentHealth();
-    ASSERT_TRUE(
-        session.RunUntil([&] { return glm::distance(Hero().Position(), start) < 0.5f; }, 10));
-    EXPECT_TRUE(session.RunUntil(
-        [&] {
-            return guard->CurrentState() != EnemyAI::AIState::Chase &&
-                   guard->CurrentState() != EnemyAI::AIState::Attack;
-        },
-        memory + 1))
-        << "still chasing from " << playtest::Written(guard->Owner().Position());
-    session.Run(30);
-    EXPECT_EQ(health.CurrentHealth(), before)
-        << "struck at the start, after a chase to " << playtest::Written(*catchAt);
+        health.TakeDamage(1);
+        const float before = health.CurrentHealth();
+        ASSERT_TRUE(
+            session.RunUntil([&] { return glm::distance(Hero().Position(), start) < 0.5f; }, 10));
+        EXPECT_TRUE(session.RunUntil(
+            [&] {
+                return guard->CurrentState() != EnemyAI::AIState::Chase &&
+                       guard->CurrentState() != EnemyAI::AIState::Attack;
+            },
+            memory + 1))
+            << "still chasing from " << playtest::Written(guard->Owner().Position());
+        session.Run(30);
+        EXPECT_EQ(health.CurrentHealth(), before)
+            << "struck at the start, after a chase to " << playtest::Written(*catchAt);
+        if (health.CurrentHealth() <= 1) {
+            health.SetCurrentHealth(health.MaxHealth());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, FreshStartTest,
