@@ -1,5 +1,8 @@
 #include "check/safe_start.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/flow/player_initial_point.h"
 #include "core/services/service_locator.h"
 #include "core/static_data/enemy_static_data.h"
@@ -30,19 +33,16 @@ bool Reaches(Vec3 from, Vec3 place) {
     return way.isComplete && glm::distance(way.corners.back(), place) < ArrivalReach;
 }
 
-/// A chasing guard sees the hero at any distance, and goes on for as long as he does. So a chase
-/// that the hit interrupts ends by the guard's memory only if no place that he can walk to looks
-/// on the start.
-std::optional<std::string> Threat(const EnemySpawnerData& guard, const Territory& territory,
-                                  Vec3 start) {
+/// The places near where the hero walks from which a guard would see the start.
+std::vector<Vec3> PlacesThatSee(const Territory& territory, Vec3 start) {
+    std::vector<Vec3> places;
     for (const Vec3& feet : territory.OnFoot()) {
-        const auto place = Navigation::NearestPoint(feet, MeshReach);
-        if (place && Sees(*place, start) && Reaches(guard.Position, *place)) {
-            return fmt::format("a guard may walk to {}, {:.1f} m from the start, and see it",
-                               Written(*place), glm::distance(*place, start));
+        if (const auto place = Navigation::NearestPoint(feet, MeshReach);
+            place && Sees(*place, start)) {
+            places.push_back(*place);
         }
     }
-    return std::nullopt;
+    return places;
 }
 
 }  // namespace
@@ -53,14 +53,22 @@ void ProveSafeStart(const LevelStaticData& level, const Territory& territory, Fa
     if (!start) {
         return;
     }
+    // A chasing guard sees the hero at any distance, and goes on for as long as he does. So a chase
+    // that the hit interrupts ends by the guard's memory only if no place that he can walk to looks
+    // on the start.
+    const Vec3 at = start->Owner().Position();
+    const std::vector<Vec3> places = PlacesThatSee(territory, at);
     const auto& staticData = ServiceLocator::Container().Registered<IStaticDataService>();
     for (const EnemySpawnerData& guard : level.EnemySpawners) {
         if (!staticData.ForEnemy(guard.TypeId)) {
             continue;
         }
-        if (const std::optional<std::string> threat =
-                Threat(guard, territory, start->Owner().Position())) {
-            faults.Add(start->Owner(), *threat);
+        const auto threat = std::ranges::find_if(
+            places, [&](Vec3 place) { return Reaches(guard.Position, place); });
+        if (threat != places.end()) {
+            faults.Add(start->Owner(),
+                       fmt::format("a guard may walk to {}, {:.1f} m from the start, and see it",
+                                   Written(*threat), glm::distance(*threat, at)));
         }
     }
 }
