@@ -103,15 +103,19 @@ TEST_F(LevelProofsTest, KeepsGuardsFromWhereTheyWouldSeeTheStart) {
         return fmt::format("{{components: {{NavigationKeepOut: {{size: [{0}, 3, {0}]}}}}}},", size);
     };
 
-    // He may chase the hero to the start itself.
+    // He may chase the hero to the start itself, and, chasing, sees him there from any distance.
     EXPECT_THAT(startFaults(""), ElementsAre(HasSubstr("a guard may walk to")));
-    EXPECT_THAT(startFaults(keepOut(6)), ElementsAre(HasSubstr("a guard may walk to")));
-    EXPECT_THAT(startFaults(keepOut(11)), IsEmpty());
-    // Out of his reach is enough where a wall hides the start.
-    EXPECT_THAT(startFaults(keepOut(6) + Block("[0, 1.5, 3.2]", "[30, 3, 0.2]") +
-                            Block("[3.2, 1.5, 0]", "[0.2, 3, 30]") +
-                            Block("[-3.2, 1.5, 0]", "[0.2, 3, 30]")),
-                IsEmpty());
+    EXPECT_THAT(startFaults(keepOut(11)), ElementsAre(HasSubstr("a guard may walk to")));
+    // Walls of a yard that is open to the south hide the start from all around it, and he keeps out
+    // of the ground that looks in. Walls alone let him in, and that ground alone leaves him a view.
+    const std::string yard = Block("[0, 1.5, 3.2]", "[6.6, 3, 0.2]") +
+                             Block("[3.2, 1.5, 0]", "[0.2, 3, 6.6]") +
+                             Block("[-3.2, 1.5, 0]", "[0.2, 3, 6.6]");
+    const std::string south =
+        "{components: {NavigationKeepOut: {center: [0, 1, -8], size: [30, 3, 14]}}},";
+    EXPECT_THAT(startFaults(yard + south), IsEmpty());
+    EXPECT_THAT(startFaults(yard), ElementsAre(HasSubstr("a guard may walk to")));
+    EXPECT_THAT(startFaults(south), ElementsAre(HasSubstr("a guard may walk to")));
 }
 
 TEST_F(LevelProofsTest, WantsTheHeroToStartFacingTheHouseWithTheWayOpen) {

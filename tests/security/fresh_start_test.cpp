@@ -1,5 +1,8 @@
 #include "check/faults.h"
 #include "core/flow/player_initial_point.h"
+#include "core/services/service_locator.h"
+#include "core/static_data/enemy_static_data.h"
+#include "core/static_data/static_data_service.h"
 #include "engine/navigation/navigation.h"
 #include "player/health/player_health.h"
 #include "security/guards/enemy_ai.h"
@@ -23,7 +26,7 @@ protected:
 
     /// The place nearest the start that the guard walks right onto.
     static std::optional<Vec3> NearestCatch(const EnemyAI& guard, Vec3 start) {
-        for (float distance = 0.5f; distance < 12; distance += 0.25f) {
+        for (float distance = 0.5f; distance < 20; distance += 0.25f) {
             for (int bearing = 0; bearing < 32; ++bearing) {
                 const float angle = glm::radians(static_cast<float>(bearing) * 360 / 32);
                 const Vec3 point = start + Vec3(std::sin(angle), 0, std::cos(angle)) * distance;
@@ -65,28 +68,48 @@ TEST_P(FreshStartTest, AHeroStruckNearTheStartIsLeftAloneThere) {
     }
 }
 
-// A guard who is chasing the hero when another's hit sends him back sees him there from outside
-// the ground he keeps out of, and cannot come nearer: he gives up as if he had lost him.
-TEST_P(FreshStartTest, AGuardChasingTheHeroWhenHeIsSentBackGivesUpAtTheEdgeOfTheStart) {
+// Wherever a guard sees the hero when a hit sends him back, he sees him no more at the start: the
+// chase runs out by its memory, and the hero who then stands still there is not struck.
+TEST_P(FreshStartTest, AHeroSentBackWhileChasedIsLeftAloneThereAsTheChaseRunsOut) {
     const Vec3 start = EnterMission();
     auto& health = Hero().Require<PlayerHealth>();
-    EnemyAI& guard = *FindAllInScene<EnemyAI>().front();
-    const std::optional<Vec3> catchAt = NearestCatch(guard, start);
-    ASSERT_TRUE(catchAt);
-    Hero().SetPosition(*catchAt);
-    guard.Investigate(*catchAt);
-    ASSERT_TRUE(
-        session.RunUntil([&] { return guard.CurrentState() == EnemyAI::AIState::Chase; }, 40));
+    const float memory = ServiceLocator::Container()
+                             .Registered<IStaticDataService>()
+                             .ForEnemy(EnemyTypeId::Security)
+                             ->ChaseMemoryTime();
+    const std::vector<EnemyAI*> guards = FindAllInScene<EnemyAI>();
+    for (EnemyAI* guard : guards) {
+        // Each in turn, while darts keep the others out of it. One of no length wakes him.
+        for (EnemyAI* other : guards) {
+            other->Sleep(other == guard ? 0 : 600);
+        }
+        const std::optional<Vec3> catchAt = NearestCatch(*guard, start);
+        ASSERT_TRUE(catchAt);
+        Hero().SetPosition(*catchAt);
+        guard->Investigate(*catchAt);
+        ASSERT_TRUE(
+            session.RunUntil([&] { return guard->CurrentState() == EnemyAI::AIState::Chase; }, 40))
+            << "no chase to " << playtest::Written(*catchAt) << ", the guard at "
+            << playtest::Written(guard->Owner().Position());
 
-    health.TakeDamage(1);
-    const float before = health.CurrentHealth();
-    ASSERT_TRUE(
-        session.RunUntil([&] { return glm::distance(Hero().Position(), start) < 0.5f; }, 10));
-    EXPECT_TRUE(
-        session.RunUntil([&] { return guard.CurrentState() == EnemyAI::AIState::Patrol; }, 20))
-        << "still chasing from " << playtest::Written(guard.Owner().Position());
-    session.Run(10);
-    EXPECT_EQ(health.CurrentHealth(), before);
+        health.TakeDamage(1);
+        const float before = health.CurrentHealth();
+        ASSERT_TRUE(
+            session.RunUntil([&] { return glm::distance(Hero().Position(), start) < 0.5f; }, 10));
+        EXPECT_TRUE(session.RunUntil(
+            [&] {
+                return guard->CurrentState() != EnemyAI::AIState::Chase &&
+                       guard->CurrentState() != EnemyAI::AIState::Attack;
+            },
+            memory + 1))
+            << "still chasing from " << playtest::Written(guard->Owner().Position());
+        session.Run(30);
+        EXPECT_EQ(health.CurrentHealth(), before)
+            << "struck at the start, after a chase to " << playtest::Written(*catchAt);
+        if (health.CurrentHealth() <= 1) {
+            health.SetCurrentHealth(health.MaxHealth());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, FreshStartTest,

@@ -175,6 +175,71 @@ TEST_F(GuardTest, LosesThePlayerWhereHeLastSawThemAndGoesBackToTheAlarm) {
     EXPECT_TRUE(Reaches(guard, post));
 }
 
+/// Somewhere the hero stands that a guard cannot walk onto, with the way to it from the south.
+struct OutOfReach {
+    const char* name;
+    const char* yaml;
+    Vec3 far;   // out of a guard's reach from all that he can walk to
+    Vec3 near;  // within it from the nearest place he can
+
+    friend void PrintTo(const OutOfReach& place, std::ostream* out) { *out << place.name; }
+};
+
+class GuardOutOfReachTest : public GuardTest, public testing::WithParamInterface<OutOfReach> {};
+
+TEST_P(GuardOutOfReachTest, ChasesForAsLongAsHeSeesTheHeroAndStrikesWhenHeCan) {
+    const OutOfReach& place = GetParam();
+    Build(place.yaml);
+    EnemyAI& guard = Guard({0, 0, -8});
+    player->SetPosition(place.far + WorldUp * 0.05f);
+    guard.Investigate(place.far);
+    ASSERT_TRUE(Reaches(guard, State::Chase, 15s));
+
+    for (int second = 0; second < 20; ++second) {
+        Run(1s);
+        ASSERT_THAT(guard.CurrentState(), testing::AnyOf(State::Chase, State::Attack))
+            << "after " << second + 1 << " s, at " << Written(guard.Owner().Position());
+    }
+    if (guard.CurrentState() == State::Chase) {
+        EXPECT_LT(AngleBetween(guard.Owner().Forward(),
+                               Flattened(player->Position() - guard.Owner().Position())),
+                  5);
+    }
+
+    const float before = Health();
+    player->SetPosition(place.near + WorldUp * 0.05f);
+    EXPECT_TRUE(RunUntil([&] { return Health() < before; }, 3s));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, GuardOutOfReachTest,
+    testing::Values(
+        OutOfReach{"DiningTable",
+                   "static: true\nposition: [0, 0.375, 0]\n"
+                   "components: {BoxCollider: {size: [2.4, 0.75, 2.4]}}",
+                   {0, 0.75f, 0},
+                   {0, 0.75f, -0.9f}},
+        OutOfReach{"Bed", "template: Props/Furniture/Bed", {0, 0.58f, 1.6f}, {0, 0.58f, 0.3f}},
+        OutOfReach{"Sideboard",
+                   "template: Props/Furniture/Sideboard",
+                   {0, 0.88f, 0.25f},
+                   {0, 0.88f, 0.1f}},
+        OutOfReach{"BilliardTable",
+                   "template: Props/Furniture/BilliardTable\nrotation: [0, 90, 0]",
+                   {0, 0.8f, 0},
+                   {0, 0.8f, -1}},
+        OutOfReach{"Stage",
+                   "static: true\nposition: [0, 0.5, 3]\n"
+                   "components: {BoxCollider: {size: [12, 1, 10]}}",
+                   {0, 1, 1.5f},
+                   {0, 1, -1.6f}},
+        OutOfReach{"KeepOut",
+                   "position: [0, 0, 2]\n"
+                   "components: {NavigationKeepOut: {center: [0, 1, 0], size: [8, 3, 8]}}",
+                   {0, 0, 1.5f},
+                   {0, 0, -1.5f}}),
+    [](const testing::TestParamInfo<OutOfReach>& test) { return std::string(test.param.name); });
+
 TEST_F(GuardTest, AnAlarmEndsTheFirstSleepButNotADarts) {
     int hidden = 0;
     timers.TimerHidden.SubscribeForever([&] { ++hidden; });

@@ -199,14 +199,18 @@ void EnemyAI::ChaseUpdate() {
         ReturnToPatrol();
         return;
     }
-    // At the end of his way and still out of reach, as at the edge of ground he keeps out of, he
-    // can come no nearer, and seeing the hero from there does not keep the chase going.
-    const bool isHeldBack = HasArrived() && !CanAttackTarget();
-    const bool sees = CanSeeTarget();
-    if (sees) {
+    const bool isAtWaysEnd = HasArrived();
+    if (CanSeeTarget()) {
         _lastKnownTargetPosition = _target->Position();
+        _chaseTimer = _chaseMemoryTime;
+        // Come as near as he can, as to the edge of a table the hero stands on, he waits there
+        // facing him. Walking, the agent turns him.
+        if (isAtWaysEnd) {
+            RotateToTarget();
+        }
+    } else {
+        _chaseTimer -= Time::Delta();
     }
-    _chaseTimer = sees && !isHeldBack ? _chaseMemoryTime : _chaseTimer - Time::Delta();
     _agent->SetDestination(_lastKnownTargetPosition);
 
     if (CanAttackTarget()) {

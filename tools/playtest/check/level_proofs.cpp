@@ -101,7 +101,6 @@ void ProveLasers(Faults& faults) {
 }  // namespace
 
 void ProveOpenLevel(const LevelStaticData& level, Faults& faults) {
-    ProveSafeStart(level, faults);
     DestroyAll<EnemyAI>();
     DestroyAll<PickableItem>();
     BringBackChests();
@@ -117,6 +116,7 @@ void ProveOpenLevel(const LevelStaticData& level, Faults& faults) {
         faults.Add(level, "loot can be thrown out of the world from " + Written(*place));
     }
 
+    ProveSafeStart(level, territory, faults);
     ProveFlights(hero, faults);
     ProveLasers(faults);
     ProveOnFoot<PlayerInitialPoint>(territory, faults);

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "check/faults.h"
+#include "check/territory.h"
 #include "core/static_data/level_static_data.h"
 
 namespace nightlark::playtest {
 
-/// No guard can walk to a place within his suspicion's reach of the start from which he would see
-/// it, so wherever a chase ends, the hero stands there unseen and out of reach after the hit.
-void ProveSafeStart(const LevelStaticData& level, Faults& faults);
+/// No guard can walk to a place on the start's floor from which he would see it, so a chase that
+/// the hit interrupts runs out while the hero stands there, unseen and out of reach. The territory
+/// is the hero's, which holds all that a guard can walk to.
+void ProveSafeStart(const LevelStaticData& level, const Territory& territory, Faults& faults);
 
 }  // namespace nightlark::playtest
