@@ -258,11 +258,15 @@ TEST_F(DoorsTest, TheHerosHandShutsADoorOnAGuardWhoStaysInItsPassageAtAnyFrameSt
         (guard->Owner().Position().z < 5 ? keeper : walker) = guard;
     }
     ASSERT_TRUE(keeper && walker);
-    // Woken, he looks about where he stands and then waits there.
-    keeper->Investigate(keeper->Owner().Position());
-    Play("wait 5");
-    ASSERT_EQ(keeper->CurrentState(), EnemyAI::AIState::Patrol);
 
+    // Facing into the hall, where he does not see the hero at the door.
+    const auto backToHisPost = [&] {
+        keeper->Owner().SetPosition({0.3f, 0, 2.3f});
+        keeper->Owner().SetRotation({});
+        keeper->Investigate({0.3f, 0, 2.3f});
+        Play("wait 5");
+        ASSERT_EQ(keeper->CurrentState(), EnemyAI::AIState::Patrol);
+    };
     const auto shutByTheHero = [&] {
         RunUntilTheFrontStops();
         if (!Front().IsOpen()) {
@@ -276,16 +280,24 @@ TEST_F(DoorsTest, TheHerosHandShutsADoorOnAGuardWhoStaysInItsPassageAtAnyFrameSt
         EXPECT_LT(glm::distance(FrontTip(), Shut), 0.01f);
         EXPECT_FALSE(Front().IsOpen());
     };
+    // Woken, he looks about where he stands and then waits there.
+    backToHisPost();
     for (const float step : {1 / 120.0f, 1 / 60.0f, 1 / 10.0f, 1 / 3.0f}) {
         SCOPED_TRACE(fmt::format("at 1/{:.0f} s", 1 / step));
         SetFrameStep(step);
         {
             SCOPED_TRACE("waiting at his waypoint");
             shutByTheHero();
+            // Setting off, he opens it as he goes.
+            Hero().SetPosition({12, 0, -12});
+            keeper->Investigate({0.3f, 0, -4});
+            ASSERT_TRUE(session.RunUntil([&] { return keeper->Owner().Position().z < 1.4f; }, 10));
+            EXPECT_TRUE(Front().IsOpen());
+            backToHisPost();
         }
         {
             SCOPED_TRACE("asleep from a dart");
-            keeper->Sleep(20);
+            keeper->Sleep(10);
             shutByTheHero();
         }
         // Coming by anew, the other guard finds it open.
@@ -296,7 +308,9 @@ TEST_F(DoorsTest, TheHerosHandShutsADoorOnAGuardWhoStaysInItsPassageAtAnyFrameSt
         ASSERT_TRUE(session.RunUntil([&] { return walker->Owner().Position().z < -3; }, 20));
         walker->Owner().SetPosition({-0.5f, 0, 11});
         walker->Investigate({-0.5f, 0, 11});
-        Play("wait 5");
+        ASSERT_TRUE(session.RunUntil(
+            [&] { return keeper->CurrentState() != EnemyAI::AIState::Sleep; }, 20));
+        backToHisPost();
     }
 }
 

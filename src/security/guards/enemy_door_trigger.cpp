@@ -1,5 +1,6 @@
 #include "security/guards/enemy_door_trigger.h"
 
+#include "engine/navigation/navigation_agent.h"
 #include "engine/physics/collider.h"
 #include "gameplay/doors/door.h"
 #include "security/guards/enemy_ai.h"
@@ -15,6 +16,15 @@ void EnemyDoorTrigger::OnTriggerEnter(Collider& other) {
     // in its passage, asleep or waiting.
     if (other.FindInParents<EnemyAI>()) {
         ++_enemiesInside;
+        _door->OpenForNpc();
+    }
+}
+
+// One who sets off from inside, where the hero shut the door on him as he waited or slept, would
+// walk through the leaf.
+void EnemyDoorTrigger::OnTriggerStay(Collider& other) {
+    const auto* agent = other.FindInParents<NavigationAgent>();
+    if (agent && glm::length(agent->Velocity()) > WalkingSpeed && other.FindInParents<EnemyAI>()) {
         _door->OpenForNpc();
     }
 }

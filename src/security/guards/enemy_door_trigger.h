@@ -13,7 +13,10 @@ public:
 
 private:
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+
+    static constexpr float WalkingSpeed = 0.1f;  // metres a second; slower, he stands
 
     Ref<Door> _door;
     int _enemiesInside = 0;  // colliders, not guards
