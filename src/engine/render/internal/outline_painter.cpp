@@ -32,9 +32,8 @@ void main() {
 })";
 
 // Each texel stands for two rows of half a tile of the screen, so that a software renderer spreads
-// the work over many of its threads. It holds 1 in its first channel if the object shows in them,
-// and 1 in its second if it fills them. It asks of the columns in pairs, between which each sample
-// falls. Past the screen's edges, the picture is as at them.
+// the work over many of its threads. It holds 1 if the object shows in them. It asks of the columns
+// in pairs, between which each sample falls. Past the screen's edges, the picture is as at them.
 constexpr std::string_view RowsFragmentShader = R"(
 uniform sampler2D picture;  // the screen upside down; its alpha is 0 where an object shows
 uniform float width;        // pixels across a half
@@ -44,15 +43,12 @@ void main() {
     vec2 size = vec2(textureSize(picture, 0));
     vec2 texel = floor(gl_FragCoord.xy);
     float y = size.y - (texel.y * 2.0 + 1.0);
-    float isMarked = 0.0;
-    float isFull = 1.0;
+    float alpha = 1.0;
     for (int pair = 0; pair < int(width) / 2; ++pair) {
         float x = texel.x * width + float(pair * 2 + 1);
-        float alpha = textureLod(picture, vec2(x, y) / size, 0.0).a;
-        isMarked = alpha < 1.0 ? 1.0 : isMarked;
-        isFull = alpha > 0.0 ? 0.0 : isFull;
+        alpha = min(alpha, textureLod(picture, vec2(x, y) / size, 0.0).a);
     }
-    result = vec4(isMarked, isFull, 0.0, 1.0);
+    result = vec4(alpha < 1.0 ? 1.0 : 0.0);
 })";
 
 // Each texel stands for a tile, and gathers what the rows found in it, four at a time from between
@@ -65,13 +61,12 @@ out vec4 result;
 void main() {
     vec2 size = vec2(textureSize(rows, 0));
     vec2 tile = floor(gl_FragCoord.xy);
-    vec2 found = vec2(0.0, 1.0);
+    float found = 0.0;
     for (int pair = 1; pair < pairs; pair += 2) {
         vec2 at = vec2(tile.x * 2.0 + 1.0, tile.y * float(pairs) + float(pair));
-        vec2 four = textureLod(rows, at / size, 0.0).rg;
-        found = vec2(max(found.x, four.x), min(found.y, four.y));
+        found = max(found, textureLod(rows, at / size, 0.0).r);
     }
-    result = vec4(found.x > 0.0 ? 1.0 : 0.0, found.y == 1.0 ? 1.0 : 0.0, 0.0, 1.0);
+    result = vec4(found > 0.0 ? 1.0 : 0.0);
 })";
 
 // The rim is every pixel within its width of one where the object shows, so it is as wide under a

@@ -45,8 +45,8 @@ private:
     gl::Program _tileFinder;
     gl::Program _rim;
     gl::Sampler _smooth{GL_LINEAR};
-    /// Of two rows of half a tile to each texel, and then of a tile to each: 1 in the first channel
-    /// where they hold marks, and 1 in the second where they are marked throughout.
+    /// Of two rows of half a tile to each texel, and then of a tile to each: 1 where they hold
+    /// marks.
     std::optional<gl::Canvas> _rows;
     std::optional<gl::Canvas> _tiles;
     int _tile = 0;  // pixels across
