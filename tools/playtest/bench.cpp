@@ -16,6 +16,7 @@
 #include "driver/pilot.h"
 #include "driver/search.h"
 #include "engine/base/files.h"
+#include "engine/device/gpu_waits.h"
 #include "engine/render/outline.h"
 #include "engine/scene/world.h"
 #include "gameplay/items/pickable_item.h"
@@ -36,18 +37,21 @@ const Vec3 Hall{0, 0, 1};
 const Vec3 Tour[] = {{-5.3f, 0, 5},   {-6, 0, 8.8f},   {1.8f, 0, 14},    {5.8f, 0, 8.8f}, {7, 0, 4},
                      {0, 3.2f, 9.3f}, {9, 3.2f, 3.2f}, {-7, 3.2f, 3.5f}, {2, 0, -9}};
 
-/// Still views of the manor's front door from the hall, which show its outline's cheapest and
-/// dearest frames: nothing in focus, the door in plain view a metre ahead, and the door seen past
-/// its jamb, of which less than a fifth shows.
+/// Still views of the manor's front door from the hall, each with the door in focus, which show
+/// what its outline costs: the door in plain view a metre ahead, seen past its jamb, of which less
+/// than a fifth shows, and filling the screen from as near as the hero can stand. Each is measured
+/// with the outline as focus leaves it, and the plain and the near view also with it switched off.
 struct Still {
     std::string_view figure;
     Vec3 feet;
     Vec3 aim;
-    bool isFocused;
+    bool isOutlined;
 };
-const Still Stills[] = {{"outline_none_ms", {0, 0, -1}, {0.75f, 1.05f, -2}, false},
+const Still Stills[] = {{"outline_off_ms", {0, 0, -1}, {0, 1.05f, -2}, false},
                         {"outline_plain_ms", {0, 0, -1}, {0, 1.05f, -2}, true},
-                        {"outline_hidden_ms", {2.2f, 0, -1.6f}, {-0.45f, 1.05f, -2}, true}};
+                        {"outline_hidden_ms", {2.2f, 0, -1.6f}, {-0.45f, 1.05f, -2}, true},
+                        {"outline_near_ms", {0.1f, 0, -1.62f}, {0.1f, 1.45f, -2}, true},
+                        {"outline_near_off_ms", {0.1f, 0, -1.62f}, {0.1f, 1.45f, -2}, false}};
 constexpr double StillSeconds = 1.5;
 
 class Stopwatch {
@@ -171,14 +175,25 @@ void RaiseAlarm() {
     throw Failure("expected a camera that can raise the alarm");
 }
 
-/// Answers the milliseconds of each frame that `play` runs. What it does between them is not
-/// counted.
-std::vector<double> TimeFrames(Session& session, const std::function<void()>& play) {
-    std::vector<double> frames;
+/// Of the frames that `play` runs: the milliseconds of each, and how often they waited for the GPU
+/// apart from the device's own wait for each. What it does between them is not counted.
+struct Frames {
+    std::vector<double> milliseconds;
+    std::int64_t gpuWaits = 0;
+};
+
+Frames TimeFrames(Session& session, const std::function<void()>& play) {
+    Frames frames;
     Stopwatch watch;
-    const Subscription starting = session.FrameBegan.Subscribe([&] { watch = Stopwatch(); });
-    const Subscription stopping =
-        session.FrameEnded.Subscribe([&] { frames.push_back(watch.Milliseconds()); });
+    std::int64_t waitsBefore = 0;
+    const Subscription starting = session.FrameBegan.Subscribe([&] {
+        watch = Stopwatch();
+        waitsBefore = GpuWaits();
+    });
+    const Subscription stopping = session.FrameEnded.Subscribe([&] {
+        frames.milliseconds.push_back(watch.Milliseconds());
+        frames.gpuWaits += GpuWaits() - waitsBefore;
+    });
     play();
     return frames;
 }
@@ -192,28 +207,33 @@ void WalkTour(Session& session) {
     }
 }
 
-/// Answers the milliseconds of each frame. The pilot does his thinking between them.
-std::vector<double> Walk(Session& session) {
+/// The pilot does his thinking between the frames.
+Frames Walk(Session& session) {
     WakeHarmlessGuards(session);
     return TimeFrames(session, [&] { WalkTour(session); });
 }
 
-/// Answers the median drawn frame of each still view, in a manor whose guards still sleep.
-std::vector<double> StillFrames(Session& session) {
+/// Answers the median drawn frame of each still view, in a manor whose guards still sleep, and
+/// adds their waits for the GPU to `gpuWaits`.
+std::vector<double> StillFrames(Session& session, std::int64_t& gpuWaits) {
     session.Device().isDrawing = true;
     StartInHub(session, AfterTheTutorial);
     EnterLevel(session);
     Pilot pilot(session);
-    const Outline& door = ObjectsNamed("Front door/Leaf").at(0)->Require<Outline>();
+    Outline& door = ObjectsNamed("Front door/Leaf").at(0)->Require<Outline>();
     std::vector<double> medians;
     for (const Still& still : Stills) {
         pilot.Player().SetPosition(still.feet);
         pilot.AimAt({.name = std::string(still.figure), .point = still.aim});
-        if (door.IsEnabled() != still.isFocused) {
-            throw Failure("expected the front door {}in focus for {}",
-                          still.isFocused ? "" : "not ", still.figure);
+        if (!door.IsEnabled()) {
+            throw Failure("expected the front door in focus for {}", still.figure);
         }
-        medians.push_back(Percentile(TimeFrames(session, [&] { session.Run(StillSeconds); }), 50));
+        // Focus stays on the door, so nothing switches it back on before the bench does.
+        door.SetEnabled(still.isOutlined);
+        const Frames frames = TimeFrames(session, [&] { session.Run(StillSeconds); });
+        door.SetEnabled(true);
+        medians.push_back(Percentile(frames.milliseconds, 50));
+        gpuWaits += frames.gpuWaits;
     }
     return medians;
 }
@@ -223,7 +243,7 @@ double MeanUndrawnFrame(Session& session, int crowdFactor) {
     StartInHub(session, AfterTheTutorial);
     EnterLevel(session);
     MultiplyGuardsAndItems(crowdFactor);
-    return Mean(Walk(session));
+    return Mean(Walk(session).milliseconds);
 }
 
 /// Of a player who has done every task, owns every tool, and keeps two of each item about the hub.
@@ -277,16 +297,17 @@ void Bench(const Options& options) {
     const double start = MillisecondsSinceProcessStart();
     session.Run(2);
     const double load = EnterLevel(session);
-    const std::vector<double> frames = Walk(session);
+    const Frames walk = Walk(session);
     const double peak = PeakMegabytes();
 
     const double simulate = MeanUndrawnFrame(session, 1);
     const double crowded = MeanUndrawnFrame(session, 10);
     const double save = MedianSave(session);
-    const std::vector<double> stills = StillFrames(session);
+    std::int64_t gpuWaits = walk.gpuWaits;
+    const std::vector<double> stills = StillFrames(session, gpuWaits);
 
-    fmt::print("frame_p50_ms {:.2f}\n", Percentile(frames, 50));
-    fmt::print("frame_p99_ms {:.2f}\n", Percentile(frames, 99));
+    fmt::print("frame_p50_ms {:.2f}\n", Percentile(walk.milliseconds, 50));
+    fmt::print("frame_p99_ms {:.2f}\n", Percentile(walk.milliseconds, 99));
     fmt::print("simulate_ms {:.3f}\n", simulate);
     fmt::print("start_ms {:.0f}\n", start);
     fmt::print("load_ms {:.0f}\n", load);
@@ -296,6 +317,7 @@ void Bench(const Options& options) {
     for (std::size_t i = 0; i < stills.size(); ++i) {
         fmt::print("{} {:.2f}\n", Stills[i].figure, stills[i]);
     }
+    fmt::print("frame_gpu_waits {}\n", gpuWaits);
 }
 
 }  // namespace nightlark::playtest

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/device/internal/gl_window.h"
+#include "engine/device/internal/gpu_waits.h"
 #include "engine/device/links.h"
 
 namespace nightlark {
@@ -46,6 +47,7 @@ bool VirtualDevice::BeginDrawing() {
 }
 
 void VirtualDevice::EndDrawing() {
+    const DeviceWait wait;
     glFinish();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/setup.h"
 #include "engine/canvas/ui_group.h"
+#include "engine/device/gpu_waits.h"
 #include "engine/render/camera.h"
 #include "engine/render/light_baker.h"
 #include "engine/render/line_renderer.h"
@@ -208,6 +209,30 @@ TEST_F(DrawingTest, AnOutlineRimsTheModelsUnderItWhileEnabled) {
         EXPECT_LT(red, 250) << scale;
         Destroy(thing);
     }
+}
+
+TEST_F(DrawingTest, AnOutlineIsWholeFromItsFirstFrameAndAsTheEyeTurnsFastAndNeverWaitsForTheGpu) {
+    Object& thing = Build(R"(
+        position: [0, 0, 3.5]
+        components: {Outline: {color: "#00FF00", width: 16}}
+        children: [{components: {ModelRenderer: {model: Red}}}])");
+    Camera& eye = Look({}, WorldForward);
+    Screenshot();
+    const std::int64_t waits = GpuWaits();
+    thing.Require<Outline>().SetEnabled(true);
+    // The box swings from one side of the screen to the other and back, a frame at a time.
+    for (const float yaw : {-32.0f, -12.0f, 14.0f, 32.0f, 5.0f, -30.0f}) {
+        eye.Owner().SetRotation(FromEuler({0, yaw, 0}));
+        const Bitmap picture = Screenshot();
+        for (const float side : {-0.53f, 0.53f}) {
+            const Vec3 seen = eye.WorldToScreenPoint({side, 0, 3});
+            EXPECT_EQ(
+                glm::ivec3(PixelOf(picture, glm::ivec2(seen.x, device.screenSize.y - seen.y))),
+                glm::ivec3(0, 255, 0))
+                << yaw << " " << side;
+        }
+    }
+    EXPECT_EQ(GpuWaits(), waits);
 }
 
 TEST_F(DrawingTest, AnOutlineShowsOnlyWhereItsObjectIsSeen) {

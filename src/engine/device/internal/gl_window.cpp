@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/device/internal/gpu_waits.h"
+
 namespace nightlark {
 namespace {
 
@@ -91,6 +93,7 @@ void GlWindow::Bind() const {
 }
 
 Bitmap GlWindow::ReadPixels() const {
+    const DeviceWait wait;
     Bind();
     const glm::ivec2 size = Size();
     Bitmap bitmap{size.x, size.y, std::vector<std::uint8_t>(size.x * size.y * 4)};

@@ -151,14 +151,6 @@ Sampler::Sampler(GLenum filter) {
     glSamplerParameteri(_name, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-std::vector<glm::u8vec4> Canvas::Read(glm::ivec2 from, glm::ivec2 size) const {
-    std::vector<glm::u8vec4> pixels(static_cast<std::size_t>(size.x * size.y));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frame);
-    glReadPixels(from.x, from.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    return pixels;
-}
-
 // In the screen's own format and row order, which is upside down, a software renderer copies plain
 // memory. Otherwise it runs a shader over every pixel.
 ScreenCopy::ScreenCopy(glm::ivec2 size) : _canvas(size, ScreenFormat()) {

@@ -8,7 +8,6 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "engine/base/math.h"
 
@@ -110,8 +109,6 @@ public:
     /// Sends what is drawn to the canvas, and makes the viewport cover it, until the screen is
     /// bound for drawing again.
     void BindForDrawing() const;
-    /// The pixels of a part of it, row by row from the bottom, once all that is drawn into it is.
-    std::vector<glm::u8vec4> Read(glm::ivec2 from, glm::ivec2 size) const;
 
 private:
     glm::ivec2 _size;

@@ -145,7 +145,7 @@ void ScenePainter::MarkOutlined(const View& view, const Scenery& scenery, const 
     glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     for (const Outline* outline : scenery.outlines) {
-        _models.MarkOutlined(view, *outline, visible.outlined);
+        _outlines.Mark(view, *outline, visible.outlined);
     }
     glDisable(GL_STENCIL_TEST);
 }
@@ -157,7 +157,7 @@ void ScenePainter::TakePicture(const View& view, const Scenery& scenery) {
         _picture.emplace(view.size);
     }
     _picture->Take();
-    _models.PrepareRims(view, scenery.outlines, _picture->Picture());
+    _outlines.FindMarks(view, scenery.outlines, _picture->Picture());
 }
 
 void ScenePainter::NoteEdges(const View& view, const Visible& visible) {
@@ -183,9 +183,7 @@ void ScenePainter::DrawOutlines(const View& view, const Scenery& scenery) {
     glEnable(GL_CULL_FACE);
     UseDepths(WorldDepths);
     glEnable(GL_STENCIL_TEST);
-    for (const Outline* outline : scenery.outlines) {
-        _models.DrawOutline(view, *outline, _picture->Picture(), HandsDepths.y);
-    }
+    _outlines.DrawRims(view, scenery.outlines, _picture->Picture(), HandsDepths.y);
     glDisable(GL_STENCIL_TEST);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/internal/edge_smoother.h"
 #include "engine/render/internal/glow_painter.h"
 #include "engine/render/internal/model_painter.h"
+#include "engine/render/internal/outline_painter.h"
 #include "engine/render/internal/sky_painter.h"
 #include "engine/render/internal/static_painter.h"
 
@@ -52,6 +53,7 @@ private:
     Culler _culler;
     StaticPainter _statics;
     ModelPainter _models;
+    OutlinePainter _outlines{_models};
     SkyPainter _sky;
     GlowPainter _glows;
     EdgeSmoother _edges;

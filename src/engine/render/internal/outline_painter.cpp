@@ -1,0 +1,341 @@
+#include "engine/render/internal/outline_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "engine/render/outline.h"
+
+namespace nightlark {
+namespace {
+
+constexpr std::string_view PlacedVertexShader = R"(
+layout(location = 0) in vec3 position;
+uniform mat4 localToClip;
+
+void main() {
+    gl_Position = localToClip * vec4(position, 1.0);
+})";
+
+constexpr std::string_view PlainFragmentShader = R"(
+uniform vec4 color;
+out vec4 result;
+
+void main() {
+    result = color;
+})";
+
+// One triangle over all of what is drawn into.
+constexpr std::string_view FillVertexShader = R"(
+void main() {
+    gl_Position = vec4(vec2(gl_VertexID % 2, gl_VertexID / 2) * 4.0 - 1.0, 0.0, 1.0);
+})";
+
+// Each texel stands for two rows of half a tile of the screen, so that a software renderer spreads
+// the work over many of its threads. It holds 1 if the object shows in them. It asks of the columns
+// in pairs, between which each sample falls. Past the screen's edges, the picture is as at them.
+constexpr std::string_view RowsFragmentShader = R"(
+uniform sampler2D picture;  // the screen upside down; its alpha is 0 where an object shows
+uniform float width;        // pixels across a half
+out vec4 result;
+
+void main() {
+    vec2 size = vec2(textureSize(picture, 0));
+    vec2 texel = floor(gl_FragCoord.xy);
+    float y = size.y - (texel.y * 2.0 + 1.0);
+    float alpha = 1.0;
+    for (int pair = 0; pair < int(width) / 2; ++pair) {
+        float x = texel.x * width + float(pair * 2 + 1);
+        alpha = min(alpha, textureLod(picture, vec2(x, y) / size, 0.0).a);
+    }
+    result = vec4(alpha < 1.0 ? 1.0 : 0.0);
+})";
+
+// Each texel stands for a tile, and gathers what the rows found in it, four at a time from between
+// its two halves and two of its pairs of rows.
+constexpr std::string_view TilesFragmentShader = R"(
+uniform sampler2D rows;
+uniform int pairs;  // of rows in a tile
+out vec4 result;
+
+void main() {
+    vec2 size = vec2(textureSize(rows, 0));
+    vec2 tile = floor(gl_FragCoord.xy);
+    float found = 0.0;
+    for (int pair = 1; pair < pairs; pair += 2) {
+        vec2 at = vec2(tile.x * 2.0 + 1.0, tile.y * float(pairs) + float(pair));
+        found = max(found, textureLod(rows, at / size, 0.0).r);
+    }
+    result = vec4(found > 0.0 ? 1.0 : 0.0);
+})";
+
+// The rim is every pixel within its width of one where the object shows, so it is as wide under a
+// base that meets the floor, or along an edge that meets a frame, as anywhere else, and it leaves
+// out what stands in front of the object.
+//
+// It covers the whole of the object's window, and it never discards, so that the stencil and depth
+// tests may run before it: the object's own pixels, what the hands cover, and each layer after the
+// first over a pixel cost nothing. Whatever a pixel's rim looks at lies in the four tiles around
+// the corner of tiles nearest to it, so one sample of them at that corner tells whether there is
+// anything to look for. Where there is, it samples at the corners of pixels, every other one
+// across and up, that lie within its reach of the pixel's middle. Each sample is filtered from the
+// four pixels around it, so it asks of four at once whether the object shows there.
+constexpr std::string_view RimFragmentShader = R"(
+uniform sampler2D picture;  // the screen upside down; its alpha is 0 where an object shows
+uniform sampler2D tiles;
+uniform vec2 screen;
+uniform float tile;  // pixels across
+uniform float reach;
+uniform vec4 color;
+out vec4 result;
+
+void main() {
+    result = vec4(0.0);
+    vec2 corner = floor(gl_FragCoord.xy / tile + 0.5);
+    if (textureLod(tiles, corner / vec2(textureSize(tiles, 0)), 0.0).r == 0.0) {
+        return;
+    }
+    vec2 here = floor(gl_FragCoord.xy);
+    float limit = reach + 0.5;
+    int first = -int(reach);
+    for (int up = first; float(up) - 0.5 <= limit; up += 2) {
+        float height = float(up) - 0.5;
+        float span = sqrt(max(limit * limit - height * height, 0.0));
+        for (int across = first + 2 * int(ceil((0.5 - span - float(first)) / 2.0));
+             float(across) - 0.5 <= span; across += 2) {
+            vec2 at = here + vec2(across, up);
+            if (textureLod(picture, vec2(at.x, screen.y - at.y) / screen, 0.0).a < 1.0) {
+                result = color;
+                return;
+            }
+        }
+    }
+})";
+
+/// In the depth buffer's smallest steps.
+constexpr float OutlineOffset = 4;
+
+/// Pixels across the least tile that the marks are looked for in. It is a multiple of four, so that
+/// its halves and its pairs of rows come in pairs.
+constexpr int MinimumTile = 16;
+
+/// How much the tint over the object shows.
+constexpr float TintShare = 0.08f;
+
+/// Where the part of a box in front of the eye is seen, in fractions of the screen, grown by
+/// `margin` pixels.
+Rect WindowOf(const View& view, const Bounds& bounds, float margin) {
+    const Mat4 worldToClip = view.WorldToClip();
+    std::array<Vec4, 8> corners;
+    std::ranges::transform(bounds.Corners(), corners.begin(),
+                           [&](Vec3 corner) { return worldToClip * Vec4(corner, 1); });
+    Vec2 low(1);
+    Vec2 high(0);
+    const auto include = [&](Vec4 clip) {
+        const Vec2 share = (Vec2(clip) / clip.w + 1.0f) / 2.0f;
+        low = glm::min(low, share);
+        high = glm::max(high, share);
+    };
+    for (int from = 0; from < 8; ++from) {
+        if (corners[from].w >= view.nearest) {
+            include(corners[from]);
+        }
+        // Where each of its edges passes the nearest plane.
+        for (const int axis : {1, 2, 4}) {
+            const int to = from | axis;
+            const float a = corners[from].w - view.nearest;
+            const float b = corners[to].w - view.nearest;
+            if (to != from && (a < 0) != (b < 0)) {
+                include(glm::mix(corners[from], corners[to], a / (a - b)));
+            }
+        }
+    }
+    const Vec2 grown = margin / view.size;
+    low = glm::clamp(low - grown, Vec2(0), Vec2(1));
+    high = glm::clamp(high + grown, Vec2(0), Vec2(1));
+    return RectBetween(low, glm::max(low, high));
+}
+
+float ReachOf(const View& view, const Outline& outline) {
+    return outline.Width() * view.size.y / 720;
+}
+
+/// Of the models that it outlines.
+Bounds BoundsOf(const Outline& outline) {
+    Bounds bounds;
+    for (const ModelRenderer* renderer : outline.Owner().FindAllInChildren<ModelRenderer>()) {
+        const Bounds own = renderer->WorldBounds();
+        if (renderer->IsEnabled() && !own.IsEmpty()) {
+            bounds.Include(own.min);
+            bounds.Include(own.max);
+        }
+    }
+    return bounds;
+}
+
+/// Where its rim may be, in fractions of the screen.
+std::optional<Rect> RimWindowOf(const View& view, const Outline& outline) {
+    const Bounds bounds = BoundsOf(outline);
+    if (bounds.IsEmpty()) {
+        return std::nullopt;
+    }
+    // The pixels whose middles lie on its edge take a little more.
+    return WindowOf(view, bounds, ReachOf(view, outline) + 1);
+}
+
+}  // namespace
+
+OutlinePainter::OutlinePainter(ModelPainter& models)
+    : _models(models),
+      _plain(PlacedVertexShader, PlainFragmentShader),
+      _rowFinder(FillVertexShader, RowsFragmentShader),
+      _tileFinder(FillVertexShader, TilesFragmentShader),
+      _rim(FillVertexShader, RimFragmentShader) {}
+
+Vec4 OutlinePainter::TintOf(const Outline& outline) {
+    return Vec4(Rgb(outline.Color()), TintShare);
+}
+
+// The offset lets it win over the object's own faces, which were drawn by another shader and so
+// come out at a slightly other depth.
+void OutlinePainter::Mark(const View& view, const Outline& outline,
+                          std::span<const LitModel> drawn) {
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -OutlineOffset);
+    glBlendColor(0, 0, 0, TintShare);
+    glBlendFuncSeparate(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA, GL_ZERO, GL_ZERO);
+    _plain.Use();
+    gl::Set(_plain.Uniform("color"), TintOf(outline));
+    for (const ModelRenderer* renderer : outline.Owner().FindAllInChildren<ModelRenderer>()) {
+        const bool isMarked = std::ranges::any_of(drawn, [&](const LitModel& model) {
+            return model.renderer == renderer && _models.Bind(renderer->Mesh()).opaqueCount > 0;
+        });
+        if (renderer->IsEnabled() && !isMarked) {
+            const Mat4& placement = renderer->Owner().LocalToWorld();
+            gl::Set(_plain.Uniform("localToClip"), view.WorldToClip() * placement);
+            glFrontFace(glm::determinant(glm::mat3(placement)) < 0 ? GL_CCW : GL_CW);
+            // Something that is only a pane of glass is outlined by that.
+            const ModelPainter::Upload& upload = _models.Bind(renderer->Mesh());
+            gl::DrawTriangles(0, upload.opaqueCount > 0 ? upload.opaqueCount : upload.indexCount);
+        }
+    }
+    glFrontFace(GL_CW);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void OutlinePainter::FindMarks(const View& view, std::span<const Outline* const> outlines,
+                               const gl::Texture& picture) {
+    std::optional<Rect> windows;
+    float widest = 0;
+    for (const Outline* outline : outlines) {
+        if (const std::optional<Rect> window = RimWindowOf(view, *outline)) {
+            windows = windows ? RectBetween(glm::min(windows->min, window->min),
+                                            glm::max(windows->Max(), window->Max()))
+                              : *window;
+            widest = std::max(widest, ReachOf(view, *outline));
+        }
+    }
+    if (!windows) {
+        return;
+    }
+    // A rim's pixel looks at pixels up to this far across and up, which then lie within half a
+    // tile.
+    const int farthest = static_cast<int>(std::ceil(widest)) + 1;
+    _tile = std::max(MinimumTile, 4 * ((farthest + 1) / 2));
+    const int pairs = _tile / 2;
+    const glm::ivec2 tileCount = (glm::ivec2(view.size) + _tile - 1) / _tile;
+    const glm::ivec2 rowCount(tileCount.x * 2, tileCount.y * pairs);
+    if (!_tiles || _tiles->Size() != tileCount || _rows->Size() != rowCount) {
+        _tiles.emplace(tileCount);
+        _rows.emplace(rowCount);
+    }
+    // And the tiles around them, which the rims' corners of tiles reach into.
+    const glm::ivec2 first =
+        glm::max(glm::ivec2(glm::floor(windows->min * view.size)) / _tile - 1, glm::ivec2(0));
+    const glm::ivec2 span =
+        glm::min(glm::ivec2(glm::ceil(windows->Max() * view.size)) / _tile + 2, tileCount) - first;
+
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    _rows->BindForDrawing();
+    glScissor(first.x * 2, first.y * pairs, span.x * 2, span.y * pairs);
+    picture.Bind();
+    _smooth.Bind(0);
+    _rowFinder.Use();
+    gl::Set(_rowFinder.Uniform("width"), static_cast<float>(pairs));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+
+    _tiles->BindForDrawing();
+    glScissor(first.x, first.y, span.x, span.y);
+    _rows->Picture().Bind();
+    _tileFinder.Use();
+    glUniform1i(_tileFinder.Uniform("pairs"), pairs);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+
+    gl::Sampler::Unbind(0);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, static_cast<GLsizei>(view.size.x), static_cast<GLsizei>(view.size.y));
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+}
+
+// The widest goes first, so that where the windows of two overlap, the narrower takes no pixel
+// that the wider would have rimmed.
+void OutlinePainter::DrawRims(const View& view, std::span<const Outline* const> outlines,
+                              const gl::Texture& picture, float rimDepth) {
+    if (!_tiles) {
+        return;
+    }
+    std::vector<const Outline*> widestFirst(outlines.begin(), outlines.end());
+    std::ranges::stable_sort(widestFirst, std::greater(), &Outline::Width);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    picture.Bind();
+    _smooth.Bind(0);
+    glActiveTexture(GL_TEXTURE1);
+    _tiles->Picture().Bind();
+    _smooth.Bind(1);
+    glActiveTexture(GL_TEXTURE0);
+    glClearColor(0, 0, 0, 1);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+    GLfloat depths[2];
+    glGetFloatv(GL_DEPTH_RANGE, depths);
+    glDepthRangef(rimDepth, rimDepth);
+    _rim.Use();
+    glUniform1i(_rim.Uniform("tiles"), 1);
+    gl::Set(_rim.Uniform("screen"), view.size);
+    gl::Set(_rim.Uniform("tile"), static_cast<float>(_tile));
+    for (const Outline* outline : widestFirst) {
+        const std::optional<Rect> window = RimWindowOf(view, *outline);
+        if (!window) {
+            continue;
+        }
+        gl::Scissor(window, view.size);
+        // The marked pixels get their alpha back. Their 1 in the stencil buffer keeps the rim off
+        // them.
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+        gl::Set(_rim.Uniform("reach"), ReachOf(view, *outline));
+        gl::Set(_rim.Uniform("color"), Rgba(outline->Color()));
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glDepthRangef(depths[0], depths[1]);
+    glActiveTexture(GL_TEXTURE1);
+    gl::Sampler::Unbind(1);
+    glActiveTexture(GL_TEXTURE0);
+    gl::Sampler::Unbind(0);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_CULL_FACE);
+}
+
+}  // namespace nightlark
