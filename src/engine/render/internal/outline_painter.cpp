@@ -32,8 +32,9 @@ void main() {
 })";
 
 // Each texel stands for two rows of half a tile of the screen, so that a software renderer spreads
-// the work over many of its threads. It holds 1 if the object shows in them. It asks of the columns
-// in pairs, between which each sample falls. Past the screen's edges, the picture is as at them.
+// the work over many of its threads. It holds 1 in its first channel if the object shows in them,
+// and 1 in its second if it fills them. It asks of the columns in pairs, between which each sample
+// falls. Past the screen's edges, the picture is as at them.
 constexpr std::string_view RowsFragmentShader = R"(
 uniform sampler2D picture;  // the screen upside down; its alpha is 0 where an object shows
 uniform float width;        // pixels across a half
@@ -43,12 +44,15 @@ void main() {
     vec2 size = vec2(textureSize(picture, 0));
     vec2 texel = floor(gl_FragCoord.xy);
     float y = size.y - (texel.y * 2.0 + 1.0);
-    float alpha = 1.0;
+    float isMarked = 0.0;
+    float isFull = 1.0;
     for (int pair = 0; pair < int(width) / 2; ++pair) {
         float x = texel.x * width + float(pair * 2 + 1);
-        alpha = min(alpha, textureLod(picture, vec2(x, y) / size, 0.0).a);
+        float alpha = textureLod(picture, vec2(x, y) / size, 0.0).a;
+        isMarked = alpha < 1.0 ? 1.0 : isMarked;
+        isFull = alpha > 0.0 ? 0.0 : isFull;
     }
-    result = vec4(alpha < 1.0 ? 1.0 : 0.0);
+    result = vec4(isMarked, isFull, 0.0, 1.0);
 })";
 
 // Each texel stands for a tile, and gathers what the rows found in it, four at a time from between
@@ -61,25 +65,51 @@ out vec4 result;
 void main() {
     vec2 size = vec2(textureSize(rows, 0));
     vec2 tile = floor(gl_FragCoord.xy);
-    float found = 0.0;
+    vec2 found = vec2(0.0, 1.0);
     for (int pair = 1; pair < pairs; pair += 2) {
         vec2 at = vec2(tile.x * 2.0 + 1.0, tile.y * float(pairs) + float(pair));
-        found = max(found, textureLod(rows, at / size, 0.0).r);
+        vec2 four = textureLod(rows, at / size, 0.0).rg;
+        found = vec2(max(found.x, four.x), min(found.y, four.y));
     }
-    result = vec4(found > 0.0 ? 1.0 : 0.0);
+    result = vec4(found.x > 0.0 ? 1.0 : 0.0, found.y == 1.0 ? 1.0 : 0.0, 0.0, 1.0);
+})";
+
+// Each point covers a tile of the window, and is left out unless the tile may hold a rim: some
+// tile around it holds marks, and the object does not fill it, which the stencil would then keep
+// the rim off anyway. The points' middles all lie in the viewport, which covers whole tiles.
+constexpr std::string_view TileVertexShader = R"(
+uniform sampler2D tiles;  // 1 in the first channel where they hold marks, in the second where full
+uniform ivec2 first;
+uniform int across;  // tiles in a row of the window
+uniform float tile;  // pixels across
+
+void main() {
+    ivec2 count = textureSize(tiles, 0);
+    ivec2 at = first + ivec2(gl_VertexID % across, gl_VertexID / across);
+    float near = 0.0;
+    for (int up = -1; up <= 1; ++up) {
+        for (int side = -1; side <= 1; ++side) {
+            ivec2 next = clamp(at + ivec2(side, up), ivec2(0), count - 1);
+            near = max(near, texelFetch(tiles, next, 0).r);
+        }
+    }
+    bool isShown = near > 0.0 && texelFetch(tiles, at, 0).g == 0.0;
+    gl_PointSize = tile;
+    gl_Position = isShown ? vec4((vec2(at) + 0.5) / vec2(count) * 2.0 - 1.0, 0.0, 1.0)
+                          : vec4(2.0, 2.0, 2.0, 1.0);
 })";
 
 // The rim is every pixel within its width of one where the object shows, so it is as wide under a
 // base that meets the floor, or along an edge that meets a frame, as anywhere else, and it leaves
 // out what stands in front of the object.
 //
-// It covers the whole of the object's window, and it never discards, so that the stencil and depth
-// tests may run before it: the object's own pixels, what the hands cover, and each layer after the
-// first over a pixel cost nothing. Whatever a pixel's rim looks at lies in the four tiles around
-// the corner of tiles nearest to it, so one sample of them at that corner tells whether there is
-// anything to look for. Where there is, it samples at the corners of pixels, every other one
-// across and up, that lie within its reach of the pixel's middle. Each sample is filtered from the
-// four pixels around it, so it asks of four at once whether the object shows there.
+// It covers the tiles of the object's window that may hold it, and it never discards, so that the
+// stencil and depth tests may run before it: the object's own pixels, what the hands cover, and
+// each layer after the first over a pixel cost nothing. Whatever a pixel's rim looks at lies in the
+// four tiles around the corner of tiles nearest to it, so one sample of them at that corner tells
+// whether there is anything to look for. Where there is, it samples at the corners of pixels, every
+// other one across and up, that lie within its reach of the pixel's middle. Each sample is filtered
+// from the four pixels around it, so it asks of four at once whether the object shows there.
 constexpr std::string_view RimFragmentShader = R"(
 uniform sampler2D picture;  // the screen upside down; its alpha is 0 where an object shows
 uniform sampler2D tiles;
@@ -190,7 +220,7 @@ OutlinePainter::OutlinePainter(ModelPainter& models)
       _plain(PlacedVertexShader, PlainFragmentShader),
       _rowFinder(FillVertexShader, RowsFragmentShader),
       _tileFinder(FillVertexShader, TilesFragmentShader),
-      _rim(FillVertexShader, RimFragmentShader) {}
+      _rim(TileVertexShader, RimFragmentShader) {}
 
 Vec4 OutlinePainter::TintOf(const Outline& outline) {
     return Vec4(Rgb(outline.Color()), TintShare);
@@ -249,11 +279,8 @@ void OutlinePainter::FindMarks(const View& view, std::span<const Outline* const>
         _tiles.emplace(tileCount);
         _rows.emplace(rowCount);
     }
-    // And the tiles around them, which the rims' corners of tiles reach into.
-    const glm::ivec2 first =
-        glm::max(glm::ivec2(glm::floor(windows->min * view.size)) / _tile - 1, glm::ivec2(0));
-    const glm::ivec2 span =
-        glm::min(glm::ivec2(glm::ceil(windows->Max() * view.size)) / _tile + 2, tileCount) - first;
+    // And the tiles around them, which the rims look into.
+    const auto [first, span] = TilesOf(*windows, view, 1);
 
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -284,6 +311,16 @@ void OutlinePainter::FindMarks(const View& view, std::span<const Outline* const>
     glEnable(GL_DEPTH_TEST);
 }
 
+std::pair<glm::ivec2, glm::ivec2> OutlinePainter::TilesOf(const Rect& window, const View& view,
+                                                          int margin) const {
+    const glm::ivec2 count = _tiles->Size();
+    const glm::ivec2 first =
+        glm::max(glm::ivec2(glm::floor(window.min * view.size)) / _tile - margin, glm::ivec2(0));
+    const glm::ivec2 end = glm::min(
+        (glm::ivec2(glm::ceil(window.Max() * view.size)) + _tile - 1) / _tile + margin, count);
+    return {first, glm::max(end - first, glm::ivec2(0))};
+}
+
 // The widest goes first, so that where the windows of two overlap, the narrower takes no pixel
 // that the wider would have rimmed.
 void OutlinePainter::DrawRims(const View& view, std::span<const Outline* const> outlines,
@@ -311,6 +348,8 @@ void OutlinePainter::DrawRims(const View& view, std::span<const Outline* const> 
     glDepthRangef(rimDepth, rimDepth);
     _rim.Use();
     glUniform1i(_rim.Uniform("tiles"), 1);
+    const glm::ivec2 grid = _tiles->Size() * _tile;
+    glViewport(0, 0, grid.x, grid.y);
     gl::Set(_rim.Uniform("screen"), view.size);
     gl::Set(_rim.Uniform("tile"), static_cast<float>(_tile));
     for (const Outline* outline : widestFirst) {
@@ -327,8 +366,12 @@ void OutlinePainter::DrawRims(const View& view, std::span<const Outline* const> 
 
         gl::Set(_rim.Uniform("reach"), ReachOf(view, *outline));
         gl::Set(_rim.Uniform("color"), Rgba(outline->Color()));
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        const auto [first, span] = TilesOf(*window, view, 0);
+        glUniform2i(_rim.Uniform("first"), first.x, first.y);
+        glUniform1i(_rim.Uniform("across"), span.x);
+        glDrawArrays(GL_POINTS, 0, span.x * span.y);
     }
+    glViewport(0, 0, static_cast<GLsizei>(view.size.x), static_cast<GLsizei>(view.size.y));
     glDepthRangef(depths[0], depths[1]);
     glActiveTexture(GL_TEXTURE1);
     gl::Sampler::Unbind(1);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/render/internal/gl.h"
 #include "engine/render/internal/model_painter.h"
@@ -39,14 +40,19 @@ public:
                   const gl::Texture& picture, float rimDepth);
 
 private:
+    /// The first of the tiles that `window` reaches into, and how many there are across and up,
+    /// with `margin` more on every side, as far as the screen goes.
+    std::pair<glm::ivec2, glm::ivec2> TilesOf(const Rect& window, const View& view,
+                                              int margin) const;
+
     ModelPainter& _models;
     gl::Program _plain;  // for the marks
     gl::Program _rowFinder;
     gl::Program _tileFinder;
     gl::Program _rim;
     gl::Sampler _smooth{GL_LINEAR};
-    /// Of two rows of half a tile to each texel, and then of a tile to each: 1 where they hold
-    /// marks.
+    /// Of two rows of half a tile to each texel, and then of a tile to each: 1 in the first
+    /// channel where they hold marks, and in the second where they are full of them.
     std::optional<gl::Canvas> _rows;
     std::optional<gl::Canvas> _tiles;
     int _tile = 0;  // pixels across
