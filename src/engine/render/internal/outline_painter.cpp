@@ -74,18 +74,23 @@ void main() {
     result = vec4(found.x > 0.0 ? 1.0 : 0.0, found.y == 1.0 ? 1.0 : 0.0, 0.0, 1.0);
 })";
 
-// Each point covers a tile of the window, and is left out unless the tile may hold a rim: some
-// tile around it holds marks, and the object does not fill it, which the stencil would then keep
-// the rim off anyway. The points' middles all lie in the viewport, which covers whole tiles.
+// Each point covers a tile of the window, or a piece of one where points cannot be that large, and
+// is left out unless the tile may hold a rim: some tile around it holds marks, and the object does
+// not fill it, which the stencil would then keep the rim off anyway. The points' middles all lie in
+// the viewport, which covers whole tiles.
 constexpr std::string_view TileVertexShader = R"(
 uniform sampler2D tiles;  // 1 in the first channel where they hold marks, in the second where full
 uniform ivec2 first;
 uniform int across;  // tiles in a row of the window
 uniform float tile;  // pixels across
+uniform int pieces;  // points across a tile
 
 void main() {
     ivec2 count = textureSize(tiles, 0);
-    ivec2 at = first + ivec2(gl_VertexID % across, gl_VertexID / across);
+    int index = gl_VertexID / (pieces * pieces);
+    int piece = gl_VertexID % (pieces * pieces);
+    ivec2 at = first + ivec2(index % across, index / across);
+    vec2 middle = (vec2(piece % pieces, piece / pieces) + 0.5) / float(pieces);
     float near = 0.0;
     for (int up = -1; up <= 1; ++up) {
         for (int side = -1; side <= 1; ++side) {
@@ -94,8 +99,8 @@ void main() {
         }
     }
     bool isShown = near > 0.0 && texelFetch(tiles, at, 0).g == 0.0;
-    gl_PointSize = tile;
-    gl_Position = isShown ? vec4((vec2(at) + 0.5) / vec2(count) * 2.0 - 1.0, 0.0, 1.0)
+    gl_PointSize = tile / float(pieces);
+    gl_Position = isShown ? vec4((vec2(at) + middle) / vec2(count) * 2.0 - 1.0, 0.0, 1.0)
                           : vec4(2.0, 2.0, 2.0, 1.0);
 })";
 
@@ -220,7 +225,12 @@ OutlinePainter::OutlinePainter(ModelPainter& models)
       _plain(PlacedVertexShader, PlainFragmentShader),
       _rowFinder(FillVertexShader, RowsFragmentShader),
       _tileFinder(FillVertexShader, TilesFragmentShader),
-      _rim(TileVertexShader, RimFragmentShader) {}
+      _rim(TileVertexShader, RimFragmentShader) {
+    // The least that a driver must draw is a point of one pixel.
+    GLfloat sizes[2];
+    glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, sizes);
+    _largestPoint = std::max(1, static_cast<int>(sizes[1]));
+}
 
 Vec4 OutlinePainter::TintOf(const Outline& outline) {
     return Vec4(Rgb(outline.Color()), TintShare);
@@ -352,6 +362,12 @@ void OutlinePainter::DrawRims(const View& view, std::span<const Outline* const> 
     glViewport(0, 0, grid.x, grid.y);
     gl::Set(_rim.Uniform("screen"), view.size);
     gl::Set(_rim.Uniform("tile"), static_cast<float>(_tile));
+    // A tile is a multiple of 4 pixels, so some count of pieces up to its width divides it.
+    int pieces = 1;
+    while (_tile / pieces > _largestPoint || _tile % pieces != 0) {
+        ++pieces;
+    }
+    glUniform1i(_rim.Uniform("pieces"), pieces);
     for (const Outline* outline : widestFirst) {
         const std::optional<Rect> window = RimWindowOf(view, *outline);
         if (!window) {
@@ -369,7 +385,7 @@ void OutlinePainter::DrawRims(const View& view, std::span<const Outline* const> 
         const auto [first, span] = TilesOf(*window, view, 0);
         glUniform2i(_rim.Uniform("first"), first.x, first.y);
         glUniform1i(_rim.Uniform("across"), span.x);
-        glDrawArrays(GL_POINTS, 0, span.x * span.y);
+        glDrawArrays(GL_POINTS, 0, span.x * span.y * pieces * pieces);
     }
     glViewport(0, 0, static_cast<GLsizei>(view.size.x), static_cast<GLsizei>(view.size.y));
     glDepthRangef(depths[0], depths[1]);

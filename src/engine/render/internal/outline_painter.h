@@ -55,7 +55,8 @@ private:
     /// channel where they hold marks, and in the second where they are full of them.
     std::optional<gl::Canvas> _rows;
     std::optional<gl::Canvas> _tiles;
-    int _tile = 0;  // pixels across
+    int _tile = 0;          // pixels across
+    int _largestPoint = 1;  // pixels across, that the driver draws
 };
 
 }  // namespace nightlark
