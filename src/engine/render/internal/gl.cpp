@@ -123,9 +123,13 @@ void DrawTriangles(std::size_t firstIndex, std::size_t indexCount) {
 Texture::Texture(glm::ivec2 size, const void* pixels, GLenum format) {
     glGenTextures(1, &_name);
     Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, format,
-                 GL_UNSIGNED_BYTE, pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    const bool isWhole = format == GL_R32UI;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0,
+                 isWhole ? GL_RED_INTEGER : format, isWhole ? GL_UNSIGNED_INT : GL_UNSIGNED_BYTE,
+                 pixels);
+    const GLint filter = isWhole ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }

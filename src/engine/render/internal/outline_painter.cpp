@@ -31,47 +31,54 @@ void main() {
     gl_Position = vec4(vec2(gl_VertexID % 2, gl_VertexID / 2) * 4.0 - 1.0, 0.0, 1.0);
 })";
 
-// Each texel stands for two rows of half a tile of the screen, so that a software renderer spreads
-// the work over many of its threads. It holds 1 in its first channel if the object shows in them,
-// and 1 in its second if it fills them. It asks of the columns in pairs, between which each sample
-// falls. Past the screen's edges, the picture is as at them.
-constexpr std::string_view RowsFragmentShader = R"(
+// Each texel holds 32 pixels of a row of the screen, a bit each, set where an object shows. Past
+// the screen's right edge, the picture is as at it.
+constexpr std::string_view BitsFragmentShader = R"(
+precision highp int;  // the bits of a word
 uniform sampler2D picture;  // the screen upside down; its alpha is 0 where an object shows
-uniform float width;        // pixels across a half
-out vec4 result;
+out highp uint result;
 
 void main() {
-    vec2 size = vec2(textureSize(picture, 0));
-    vec2 texel = floor(gl_FragCoord.xy);
-    float y = size.y - (texel.y * 2.0 + 1.0);
-    float isMarked = 0.0;
-    float isFull = 1.0;
-    for (int pair = 0; pair < int(width) / 2; ++pair) {
-        float x = texel.x * width + float(pair * 2 + 1);
-        float alpha = textureLod(picture, vec2(x, y) / size, 0.0).a;
-        isMarked = alpha < 1.0 ? 1.0 : isMarked;
-        isFull = alpha > 0.0 ? 0.0 : isFull;
+    ivec2 size = textureSize(picture, 0);
+    ivec2 texel = ivec2(gl_FragCoord.xy);
+    int y = size.y - 1 - texel.y;
+    uint bits = 0u;
+    for (int bit = 0; bit < 32; ++bit) {
+        int x = min(texel.x * 32 + bit, size.x - 1);
+        bits |= texelFetch(picture, ivec2(x, y), 0).a < 1.0 ? 1u << uint(bit) : 0u;
     }
-    result = vec4(isMarked, isFull, 0.0, 1.0);
+    result = bits;
 })";
 
-// Each texel stands for a tile, and gathers what the rows found in it, four at a time from between
-// its two halves and two of its pairs of rows.
+// Each texel stands for a tile, and holds 1 in its first channel if the object shows in it, and 1
+// in its second if it fills it. It asks of each row of the tile from the word or two of bits that
+// the row's part lies in. Past the screen's top edge, the picture is as at it.
 constexpr std::string_view TilesFragmentShader = R"(
-uniform sampler2D rows;
-uniform int pairs;  // of rows in a tile
+precision highp int;  // the bits of a word
+uniform highp usampler2D bits;
+uniform int tile;  // pixels across
 out vec4 result;
 
 void main() {
-    vec2 size = vec2(textureSize(rows, 0));
-    vec2 tile = floor(gl_FragCoord.xy);
-    vec2 found = vec2(0.0, 1.0);
-    for (int pair = 1; pair < pairs; pair += 2) {
-        vec2 at = vec2(tile.x * 2.0 + 1.0, tile.y * float(pairs) + float(pair));
-        vec2 four = textureLod(rows, at / size, 0.0).rg;
-        found = vec2(max(found.x, four.x), min(found.y, four.y));
+    ivec2 size = textureSize(bits, 0);
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    int low = at.x * tile;
+    int high = min(low + tile, size.x * 32) - 1;
+    uint lowMask = ~0u << uint(low & 31);
+    uint highMask = ~0u >> uint(31 - (high & 31));
+    bool isOneWord = low >> 5 == high >> 5;
+    uint firstMask = isOneWord ? lowMask & highMask : lowMask;
+    uint secondMask = isOneWord ? 0u : highMask;
+    bool isMarked = false;
+    bool isFull = true;
+    for (int row = 0; row < tile; ++row) {
+        int y = min(at.y * tile + row, size.y - 1);
+        uint first = texelFetch(bits, ivec2(low >> 5, y), 0).r & firstMask;
+        uint second = isOneWord ? 0u : texelFetch(bits, ivec2(high >> 5, y), 0).r & secondMask;
+        isMarked = isMarked || first != 0u || second != 0u;
+        isFull = isFull && first == firstMask && second == secondMask;
     }
-    result = vec4(found.x > 0.0 ? 1.0 : 0.0, found.y == 1.0 ? 1.0 : 0.0, 0.0, 1.0);
+    result = vec4(isMarked ? 1.0 : 0.0, isFull ? 1.0 : 0.0, 0.0, 1.0);
 })";
 
 // Each point covers a tile of the window, or a piece of one where points cannot be that large, and
@@ -112,13 +119,14 @@ void main() {
 // stencil and depth tests may run before it: the object's own pixels, what the hands cover, and
 // each layer after the first over a pixel cost nothing. Whatever a pixel's rim looks at lies in the
 // four tiles around the corner of tiles nearest to it, so one sample of them at that corner tells
-// whether there is anything to look for. Where there is, it samples at the corners of pixels, every
-// other one across and up, that lie within its reach of the pixel's middle. Each sample is filtered
-// from the four pixels around it, so it asks of four at once whether the object shows there.
+// whether there is anything to look for. Where there is, it asks of each row within its reach
+// whether a mark lies on the span of the row that is, from the word or two of bits that the span
+// lies in.
 constexpr std::string_view RimFragmentShader = R"(
-uniform sampler2D picture;  // the screen upside down; its alpha is 0 where an object shows
+precision highp int;  // the bits of a word
+uniform highp usampler2D bits;
 uniform sampler2D tiles;
-uniform vec2 screen;
+uniform ivec2 screen;
 uniform float tile;  // pixels across
 uniform float reach;
 uniform vec4 color;
@@ -130,19 +138,19 @@ void main() {
     if (textureLod(tiles, corner / vec2(textureSize(tiles, 0)), 0.0).r == 0.0) {
         return;
     }
-    vec2 here = floor(gl_FragCoord.xy);
+    ivec2 here = ivec2(gl_FragCoord.xy);
     float limit = reach + 0.5;
-    int first = -int(reach);
-    for (int up = first; float(up) - 0.5 <= limit; up += 2) {
-        float height = float(up) - 0.5;
-        float span = sqrt(max(limit * limit - height * height, 0.0));
-        for (int across = first + 2 * int(ceil((0.5 - span - float(first)) / 2.0));
-             float(across) - 0.5 <= span; across += 2) {
-            vec2 at = here + vec2(across, up);
-            if (textureLod(picture, vec2(at.x, screen.y - at.y) / screen, 0.0).a < 1.0) {
-                result = color;
-                return;
-            }
+    int rows = int(limit);
+    for (int y = max(here.y - rows, 0); y <= min(here.y + rows, screen.y - 1); ++y) {
+        float height = float(y - here.y);
+        int span = int(sqrt(limit * limit - height * height));
+        int low = max(here.x - span, 0);
+        int high = min(here.x + span, screen.x - 1);
+        uint first = texelFetch(bits, ivec2(low >> 5, y), 0).r & (~0u << uint(low & 31));
+        uint last = texelFetch(bits, ivec2(high >> 5, y), 0).r & (~0u >> uint(31 - (high & 31)));
+        if ((low >> 5 == high >> 5 ? first & last : first | last) != 0u) {
+            result = color;
+            return;
         }
     }
 })";
@@ -150,9 +158,11 @@ void main() {
 /// In the depth buffer's smallest steps.
 constexpr float OutlineOffset = 4;
 
-/// Pixels across the least tile that the marks are looked for in. It is a multiple of four, so that
-/// its halves and its pairs of rows come in pairs.
+/// Pixels across the least tile that the marks are looked for in.
 constexpr int MinimumTile = 16;
+
+/// Pixels of a row to a texel of the bits.
+constexpr int WordBits = 32;
 
 /// How much the tint over the object shows.
 constexpr float TintShare = 0.08f;
@@ -223,7 +233,7 @@ std::optional<Rect> RimWindowOf(const View& view, const Outline& outline) {
 OutlinePainter::OutlinePainter(ModelPainter& models)
     : _models(models),
       _plain(PlacedVertexShader, PlainFragmentShader),
-      _rowFinder(FillVertexShader, RowsFragmentShader),
+      _bitFinder(FillVertexShader, BitsFragmentShader),
       _tileFinder(FillVertexShader, TilesFragmentShader),
       _rim(TileVertexShader, RimFragmentShader) {
     // The least that a driver must draw is a point of one pixel.
@@ -265,55 +275,70 @@ void OutlinePainter::Mark(const View& view, const Outline& outline,
 
 void OutlinePainter::FindMarks(const View& view, std::span<const Outline* const> outlines,
                                const gl::Texture& picture) {
-    std::optional<Rect> windows;
+    _found.reset();
     float widest = 0;
     for (const Outline* outline : outlines) {
         if (const std::optional<Rect> window = RimWindowOf(view, *outline)) {
-            windows = windows ? RectBetween(glm::min(windows->min, window->min),
-                                            glm::max(windows->Max(), window->Max()))
-                              : *window;
+            _found = _found ? RectBetween(glm::min(_found->min, window->min),
+                                          glm::max(_found->Max(), window->Max()))
+                            : *window;
             widest = std::max(widest, ReachOf(view, *outline));
         }
     }
-    if (!windows) {
+    if (!_found) {
         return;
     }
     // A rim's pixel looks at pixels up to this far across and up, which then lie within half a
     // tile.
     const int farthest = static_cast<int>(std::ceil(widest)) + 1;
-    _tile = std::max(MinimumTile, 4 * ((farthest + 1) / 2));
-    const int pairs = _tile / 2;
-    const glm::ivec2 tileCount = (glm::ivec2(view.size) + _tile - 1) / _tile;
-    const glm::ivec2 rowCount(tileCount.x * 2, tileCount.y * pairs);
-    if (!_tiles || _tiles->Size() != tileCount || _rows->Size() != rowCount) {
+    _tile = std::max(MinimumTile, 2 * farthest);
+    const glm::ivec2 screen(view.size);
+    const glm::ivec2 tileCount = (screen + _tile - 1) / _tile;
+    const glm::ivec2 wordCount((screen.x + WordBits - 1) / WordBits, screen.y);
+    if (!_tiles || _tiles->Size() != tileCount || _bits->Size() != wordCount) {
         _tiles.emplace(tileCount);
-        _rows.emplace(rowCount);
+        _bits.emplace(wordCount, GL_R32UI);
     }
     // And the tiles around them, which the rims look into.
-    const auto [first, span] = TilesOf(*windows, view, 1);
+    const auto [first, span] = TilesOf(*_found, view, 1);
+    const glm::ivec2 low = first * _tile;
+    const glm::ivec2 high = glm::min((first + span) * _tile, screen);
 
+    StartFinding();
+    _bits->BindForDrawing();
+    glScissor(low.x / WordBits, low.y, (high.x + WordBits - 1) / WordBits - low.x / WordBits,
+              high.y - low.y);
+    picture.Bind();
+    _bitFinder.Use();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    StopFinding(view);
+}
+
+void OutlinePainter::FindTiles(const View& view) {
+    if (!_found) {
+        return;
+    }
+    const auto [first, span] = TilesOf(*_found, view, 1);
+    StartFinding();
+    _tiles->BindForDrawing();
+    glScissor(first.x, first.y, span.x, span.y);
+    _bits->Picture().Bind();
+    _tileFinder.Use();
+    glUniform1i(_tileFinder.Uniform("tile"), _tile);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    StopFinding(view);
+}
+
+void OutlinePainter::StartFinding() {
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
-    _rows->BindForDrawing();
-    glScissor(first.x * 2, first.y * pairs, span.x * 2, span.y * pairs);
-    picture.Bind();
-    _smooth.Bind(0);
-    _rowFinder.Use();
-    gl::Set(_rowFinder.Uniform("width"), static_cast<float>(pairs));
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
 
-    _tiles->BindForDrawing();
-    glScissor(first.x, first.y, span.x, span.y);
-    _rows->Picture().Bind();
-    _tileFinder.Use();
-    glUniform1i(_tileFinder.Uniform("pairs"), pairs);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-
-    gl::Sampler::Unbind(0);
+void OutlinePainter::StopFinding(const View& view) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, static_cast<GLsizei>(view.size.x), static_cast<GLsizei>(view.size.y));
@@ -334,8 +359,8 @@ std::pair<glm::ivec2, glm::ivec2> OutlinePainter::TilesOf(const Rect& window, co
 // The widest goes first, so that where the windows of two overlap, the narrower takes no pixel
 // that the wider would have rimmed.
 void OutlinePainter::DrawRims(const View& view, std::span<const Outline* const> outlines,
-                              const gl::Texture& picture, float rimDepth) {
-    if (!_tiles) {
+                              float rimDepth) {
+    if (!_found) {
         return;
     }
     std::vector<const Outline*> widestFirst(outlines.begin(), outlines.end());
@@ -343,8 +368,7 @@ void OutlinePainter::DrawRims(const View& view, std::span<const Outline* const> 
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glBindVertexArray(0);
-    picture.Bind();
-    _smooth.Bind(0);
+    _bits->Picture().Bind();
     glActiveTexture(GL_TEXTURE1);
     _tiles->Picture().Bind();
     _smooth.Bind(1);
@@ -360,9 +384,10 @@ void OutlinePainter::DrawRims(const View& view, std::span<const Outline* const> 
     glUniform1i(_rim.Uniform("tiles"), 1);
     const glm::ivec2 grid = _tiles->Size() * _tile;
     glViewport(0, 0, grid.x, grid.y);
-    gl::Set(_rim.Uniform("screen"), view.size);
+    glUniform2i(_rim.Uniform("screen"), static_cast<GLint>(view.size.x),
+                static_cast<GLint>(view.size.y));
     gl::Set(_rim.Uniform("tile"), static_cast<float>(_tile));
-    // A tile is a multiple of 4 pixels, so some count of pieces up to its width divides it.
+    // Some count of pieces up to a tile's width divides it.
     int pieces = 1;
     while (_tile / pieces > _largestPoint || _tile % pieces != 0) {
         ++pieces;
@@ -392,7 +417,6 @@ void OutlinePainter::DrawRims(const View& view, std::span<const Outline* const> 
     glActiveTexture(GL_TEXTURE1);
     gl::Sampler::Unbind(1);
     glActiveTexture(GL_TEXTURE0);
-    gl::Sampler::Unbind(0);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_CULL_FACE);
 }

@@ -150,8 +150,9 @@ void ScenePainter::MarkOutlined(const View& view, const Scenery& scenery, const 
     glDisable(GL_STENCIL_TEST);
 }
 
-// The rims read it first, so that a software renderer, which waits for what they read to be
-// drawn, waits for little.
+// The outlines' marks are looked for in it first, so that the GPU looks while the edges are
+// smoothed, and a software renderer, which waits for what a draw reads to have been drawn, waits
+// for little when the rims read what it found.
 void ScenePainter::TakePicture(const View& view, const Scenery& scenery) {
     if (!_picture || _picture->Size() != glm::ivec2(view.size)) {
         _picture.emplace(view.size);
@@ -179,11 +180,12 @@ void ScenePainter::SmoothEdges(const View& view) {
 
 // The rim stands in front of the world and behind the hands.
 void ScenePainter::DrawOutlines(const View& view, const Scenery& scenery) {
+    _outlines.FindTiles(view);
     glEnable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     UseDepths(WorldDepths);
     glEnable(GL_STENCIL_TEST);
-    _outlines.DrawRims(view, scenery.outlines, _picture->Picture(), HandsDepths.y);
+    _outlines.DrawRims(view, scenery.outlines, HandsDepths.y);
     glDisable(GL_STENCIL_TEST);
 }
 
