@@ -351,6 +351,31 @@ TEST_F(DrawingTest, AnOutlineIsAsWideAroundASliverOfItsObjectWhereverThatFalls) 
     }
 }
 
+TEST_F(DrawingTest, AWideOutlineRimsASpeckWhereverThatFalls) {
+    Object& speck = Build(R"(
+        scale: [0.06, 0.06, 0.06]
+        components: {Outline: {color: "#00FF00", width: 80, enabled: true}}
+        children: [{components: {ModelRenderer: {model: Red}}}])");
+    Camera& eye = Look({}, WorldForward);
+    // At 180 lines, 80 reaches 20 pixels, over more than two words of the bits, and the speck moves
+    // across more than a word, about a pixel at a time.
+    for (int step = 0; step < 40; ++step) {
+        speck.SetPosition({-0.4f + 0.02f * static_cast<float>(step), 0, 3});
+        const Bitmap picture = Screenshot();
+        const Vec3 seen = eye.WorldToScreenPoint(speck.Position());
+        const glm::ivec2 middle(seen.x, device.screenSize.y - seen.y);
+        int missing = 0;
+        for (int up = -16; up <= 16; ++up) {
+            for (int across = -16; across <= 16; ++across) {
+                const int distance = up * up + across * across;
+                const bool isRim = distance >= 4 * 4 && distance <= 16 * 16;
+                missing += isRim && PixelOf(picture, middle + glm::ivec2(across, up)).g < 200;
+            }
+        }
+        EXPECT_EQ(missing, 0) << step;
+    }
+}
+
 TEST_F(DrawingTest, OutlinesOfTwoWidthsEachRimTheirOwnObject) {
     for (const auto& [x, width] : {std::pair(-1.2f, 16), std::pair(1.2f, 40)}) {
         Build(fmt::format(R"(

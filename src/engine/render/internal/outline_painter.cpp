@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/render/outline.h"
@@ -50,11 +51,21 @@ void main() {
     result = bits;
 })";
 
-// Each texel stands for a tile, and holds 1 in its first channel if the object shows in it, and 1
-// in its second if it fills it. It asks of each row of the tile from the word or two of bits that
-// the row's part lies in. Past the screen's top edge, the picture is as at it.
-constexpr std::string_view TilesFragmentShader = R"(
+// What the shaders that read the bits share.
+constexpr std::string_view WordsOfBits = R"(
 precision highp int;  // the bits of a word
+
+// The bits of a word that stand for pixels from `low` to `high` of its row.
+uint Within(int word, int low, int high) {
+    uint mask = word == low >> 5 ? ~0u << uint(low & 31) : ~0u;
+    return word == high >> 5 ? mask & ~0u >> uint(31 - (high & 31)) : mask;
+}
+)";
+
+// Each texel stands for a tile, and holds 1 in its first channel if the object shows in it, and 1
+// in its second if it fills it. It asks of each row of the tile from the words of bits that the
+// row's part lies in. Past the screen's top edge, the picture is as at it.
+constexpr std::string_view TilesFragmentShader = R"(
 uniform highp usampler2D bits;
 uniform int tile;  // pixels across
 out vec4 result;
@@ -64,19 +75,16 @@ void main() {
     ivec2 at = ivec2(gl_FragCoord.xy);
     int low = at.x * tile;
     int high = min(low + tile, size.x * 32) - 1;
-    uint lowMask = ~0u << uint(low & 31);
-    uint highMask = ~0u >> uint(31 - (high & 31));
-    bool isOneWord = low >> 5 == high >> 5;
-    uint firstMask = isOneWord ? lowMask & highMask : lowMask;
-    uint secondMask = isOneWord ? 0u : highMask;
     bool isMarked = false;
     bool isFull = true;
-    for (int row = 0; row < tile; ++row) {
-        int y = min(at.y * tile + row, size.y - 1);
-        uint first = texelFetch(bits, ivec2(low >> 5, y), 0).r & firstMask;
-        uint second = isOneWord ? 0u : texelFetch(bits, ivec2(high >> 5, y), 0).r & secondMask;
-        isMarked = isMarked || first != 0u || second != 0u;
-        isFull = isFull && first == firstMask && second == secondMask;
+    for (int word = low >> 5; word <= high >> 5; ++word) {
+        uint mask = Within(word, low, high);
+        for (int row = 0; row < tile; ++row) {
+            int y = min(at.y * tile + row, size.y - 1);
+            uint marks = texelFetch(bits, ivec2(word, y), 0).r & mask;
+            isMarked = isMarked || marks != 0u;
+            isFull = isFull && marks == mask;
+        }
     }
     result = vec4(isMarked ? 1.0 : 0.0, isFull ? 1.0 : 0.0, 0.0, 1.0);
 })";
@@ -120,10 +128,9 @@ void main() {
 // each layer after the first over a pixel cost nothing. Whatever a pixel's rim looks at lies in the
 // four tiles around the corner of tiles nearest to it, so one sample of them at that corner tells
 // whether there is anything to look for. Where there is, it asks of each row within its reach
-// whether a mark lies on the span of the row that is, from the word or two of bits that the span
-// lies in.
+// whether a mark lies on the span of the row that is, from the words of bits that the span lies
+// in.
 constexpr std::string_view RimFragmentShader = R"(
-precision highp int;  // the bits of a word
 uniform highp usampler2D bits;
 uniform sampler2D tiles;
 uniform ivec2 screen;
@@ -142,15 +149,16 @@ void main() {
     float limit = reach + 0.5;
     int rows = int(limit);
     for (int y = max(here.y - rows, 0); y <= min(here.y + rows, screen.y - 1); ++y) {
-        float height = float(y - here.y);
-        int span = int(sqrt(limit * limit - height * height));
+        float room = limit * limit - float((y - here.y) * (y - here.y));
+        int span = int(sqrt(room));
+        span += float((span + 1) * (span + 1)) <= room ? 1 : 0;
         int low = max(here.x - span, 0);
         int high = min(here.x + span, screen.x - 1);
-        uint first = texelFetch(bits, ivec2(low >> 5, y), 0).r & (~0u << uint(low & 31));
-        uint last = texelFetch(bits, ivec2(high >> 5, y), 0).r & (~0u >> uint(31 - (high & 31)));
-        if ((low >> 5 == high >> 5 ? first & last : first | last) != 0u) {
-            result = color;
-            return;
+        for (int word = low >> 5; word <= high >> 5; ++word) {
+            if ((texelFetch(bits, ivec2(word, y), 0).r & Within(word, low, high)) != 0u) {
+                result = color;
+                return;
+            }
         }
     }
 })";
@@ -234,8 +242,8 @@ OutlinePainter::OutlinePainter(ModelPainter& models)
     : _models(models),
       _plain(PlacedVertexShader, PlainFragmentShader),
       _bitFinder(FillVertexShader, BitsFragmentShader),
-      _tileFinder(FillVertexShader, TilesFragmentShader),
-      _rim(TileVertexShader, RimFragmentShader) {
+      _tileFinder(FillVertexShader, std::string(WordsOfBits).append(TilesFragmentShader)),
+      _rim(TileVertexShader, std::string(WordsOfBits).append(RimFragmentShader)) {
     // The least that a driver must draw is a point of one pixel.
     GLfloat sizes[2];
     glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, sizes);
@@ -275,17 +283,17 @@ void OutlinePainter::Mark(const View& view, const Outline& outline,
 
 void OutlinePainter::FindMarks(const View& view, std::span<const Outline* const> outlines,
                                const gl::Texture& picture) {
-    _found.reset();
+    std::optional<Rect> windows;
     float widest = 0;
     for (const Outline* outline : outlines) {
         if (const std::optional<Rect> window = RimWindowOf(view, *outline)) {
-            _found = _found ? RectBetween(glm::min(_found->min, window->min),
-                                          glm::max(_found->Max(), window->Max()))
-                            : *window;
+            windows = windows ? RectBetween(glm::min(windows->min, window->min),
+                                            glm::max(windows->Max(), window->Max()))
+                              : *window;
             widest = std::max(widest, ReachOf(view, *outline));
         }
     }
-    if (!_found) {
+    if (!windows) {
         return;
     }
     // A rim's pixel looks at pixels up to this far across and up, which then lie within half a
@@ -300,48 +308,33 @@ void OutlinePainter::FindMarks(const View& view, std::span<const Outline* const>
         _bits.emplace(wordCount, GL_R32UI);
     }
     // And the tiles around them, which the rims look into.
-    const auto [first, span] = TilesOf(*_found, view, 1);
+    const auto [first, span] = TilesOf(*windows, view, 1);
     const glm::ivec2 low = first * _tile;
     const glm::ivec2 high = glm::min((first + span) * _tile, screen);
 
-    StartFinding();
-    _bits->BindForDrawing();
-    glScissor(low.x / WordBits, low.y, (high.x + WordBits - 1) / WordBits - low.x / WordBits,
-              high.y - low.y);
-    picture.Bind();
-    _bitFinder.Use();
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    StopFinding(view);
-}
-
-void OutlinePainter::FindTiles(const View& view) {
-    if (!_found) {
-        return;
-    }
-    const auto [first, span] = TilesOf(*_found, view, 1);
-    StartFinding();
-    _tiles->BindForDrawing();
-    glScissor(first.x, first.y, span.x, span.y);
-    _bits->Picture().Bind();
-    _tileFinder.Use();
-    glUniform1i(_tileFinder.Uniform("tile"), _tile);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    StopFinding(view);
-}
-
-void OutlinePainter::StartFinding() {
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
-}
+    _bits->BindForDrawing();
+    glScissor(low.x / WordBits, low.y, (high.x + WordBits - 1) / WordBits - low.x / WordBits,
+              high.y - low.y);
+    picture.Bind();
+    _bitFinder.Use();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 
-void OutlinePainter::StopFinding(const View& view) {
+    _tiles->BindForDrawing();
+    glScissor(first.x, first.y, span.x, span.y);
+    _bits->Picture().Bind();
+    _tileFinder.Use();
+    glUniform1i(_tileFinder.Uniform("tile"), _tile);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glViewport(0, 0, static_cast<GLsizei>(view.size.x), static_cast<GLsizei>(view.size.y));
+    glViewport(0, 0, screen.x, screen.y);
     glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
 }
@@ -360,7 +353,7 @@ std::pair<glm::ivec2, glm::ivec2> OutlinePainter::TilesOf(const Rect& window, co
 // that the wider would have rimmed.
 void OutlinePainter::DrawRims(const View& view, std::span<const Outline* const> outlines,
                               float rimDepth) {
-    if (!_found) {
+    if (!_tiles) {
         return;
     }
     std::vector<const Outline*> widestFirst(outlines.begin(), outlines.end());

@@ -28,13 +28,10 @@ public:
     /// once. It is tested against the world like the world itself, but it leaves the depths alone.
     /// Those of its models that are among `drawn`, and were marked by that, are left out.
     void Mark(const View& view, const Outline& outline, std::span<const LitModel> drawn);
-    /// Notes which pixels of the screen hold marks in `picture`, a copy of the screen taken after
-    /// every outline was marked. What it finds stays on the GPU for the rims.
+    /// Notes which pixels and which tiles of the screen hold marks in `picture`, a copy of the
+    /// screen taken after every outline was marked. What it finds stays on the GPU for the rims.
     void FindMarks(const View& view, std::span<const Outline* const> outlines,
                    const gl::Texture& picture);
-    /// Notes which tiles of the screen hold those marks, and which are full of them. What is drawn
-    /// between the two is drawn while the GPU finds the marks.
-    void FindTiles(const View& view);
     /// Rims the marks, and sets the marked pixels' alpha back to 1. The outlines share the marks,
     /// so where two are seen together, each also rims what shows of the other. The caller has set
     /// the world's depth range and a stencil test. The rim is drawn at `rimDepth`, so that only
@@ -46,8 +43,6 @@ private:
     /// with `margin` more on every side, as far as the screen goes.
     std::pair<glm::ivec2, glm::ivec2> TilesOf(const Rect& window, const View& view,
                                               int margin) const;
-    static void StartFinding();
-    static void StopFinding(const View& view);
 
     ModelPainter& _models;
     gl::Program _plain;  // for the marks
@@ -55,8 +50,6 @@ private:
     gl::Program _tileFinder;
     gl::Program _rim;
     gl::Sampler _smooth{GL_LINEAR};
-    /// Where the rims may be, in fractions of the screen, while the marks are found for them.
-    std::optional<Rect> _found;
     /// Of the screen's rows, 32 pixels to each texel, a bit each, set where they hold marks; and of
     /// its tiles, 1 in the first channel where they hold marks, and in the second where they are
     /// full of them.

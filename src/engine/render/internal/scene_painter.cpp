@@ -150,9 +150,8 @@ void ScenePainter::MarkOutlined(const View& view, const Scenery& scenery, const 
     glDisable(GL_STENCIL_TEST);
 }
 
-// The outlines' marks are looked for in it first, so that the GPU looks while the edges are
-// smoothed, and a software renderer, which waits for what a draw reads to have been drawn, waits
-// for little when the rims read what it found.
+// The rims read it first, so that a software renderer, which waits for what they read to be
+// drawn, waits for little.
 void ScenePainter::TakePicture(const View& view, const Scenery& scenery) {
     if (!_picture || _picture->Size() != glm::ivec2(view.size)) {
         _picture.emplace(view.size);
@@ -180,7 +179,6 @@ void ScenePainter::SmoothEdges(const View& view) {
 
 // The rim stands in front of the world and behind the hands.
 void ScenePainter::DrawOutlines(const View& view, const Scenery& scenery) {
-    _outlines.FindTiles(view);
     glEnable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     UseDepths(WorldDepths);
