@@ -150,6 +150,7 @@ void main() {
     int rows = int(limit);
     for (int y = max(here.y - rows, 0); y <= min(here.y + rows, screen.y - 1); ++y) {
         float room = limit * limit - float((y - here.y) * (y - here.y));
+        // A root that comes out a little short would leave out the pixel on the disc's edge.
         int span = int(sqrt(room));
         span += float((span + 1) * (span + 1)) <= room ? 1 : 0;
         int low = max(here.x - span, 0);
