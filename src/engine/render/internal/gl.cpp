@@ -123,9 +123,14 @@ void DrawTriangles(std::size_t firstIndex, std::size_t indexCount) {
 Texture::Texture(glm::ivec2 size, const void* pixels, GLenum format) {
     glGenTextures(1, &_name);
     Bind();
-    const bool isWhole = format == GL_R32UI;
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0,
-                 isWhole ? GL_RED_INTEGER : format, isWhole ? GL_UNSIGNED_INT : GL_UNSIGNED_BYTE,
+    const bool isWhole = format == GL_R32UI || format == GL_RGBA16UI;
+    const GLenum channels = format == GL_R32UI ? GL_RED_INTEGER
+                            : isWhole          ? GL_RGBA_INTEGER
+                                               : format;
+    const GLenum type = format == GL_R32UI      ? GL_UNSIGNED_INT
+                        : format == GL_RGBA16UI ? GL_UNSIGNED_SHORT
+                                                : GL_UNSIGNED_BYTE;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, channels, type,
                  pixels);
     const GLint filter = isWhole ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);

@@ -71,8 +71,8 @@ void Scissor(const std::optional<Rect>& window, Vec2 screenSize);
 /// Draws from the geometry that is bound.
 void DrawTriangles(std::size_t firstIndex, std::size_t indexCount);
 
-/// Four bytes to a pixel, filtered smoothly, or with `GL_R32UI`, a whole number of 32 bits to a
-/// pixel, read as it stands.
+/// Four bytes to a pixel, filtered smoothly, or with `GL_R32UI` a whole number of 32 bits and with
+/// `GL_RGBA16UI` four of 16 bits to a pixel, read as they stand.
 class Texture : Resource {
 public:
     Texture(glm::ivec2 size, const void* pixels, GLenum format = GL_RGBA);

@@ -62,42 +62,60 @@ uint Within(int word, int low, int high) {
 }
 )";
 
-// Each texel stands for a tile, and holds 1 in its first channel if the object shows in it, and 1
-// in its second if it fills it. It asks of each row of the tile from the words of bits that the
-// row's part lies in. Past the screen's top edge, the picture is as at it.
+// Each texel stands for a tile, and holds the box of its marks: the least pixel across and up from
+// the tile's corner in its first two channels, and the most in the other two. The first channel's
+// top bit is set if the object fills the tile. A tile without marks has its box far beyond it. It
+// asks of each row of the tile from the words of bits that the row's part lies in. Past the
+// screen's top edge, the picture is as at it.
 constexpr std::string_view TilesFragmentShader = R"(
 uniform highp usampler2D bits;
 uniform int tile;  // pixels across
-out vec4 result;
+out highp uvec4 result;
 
 void main() {
     ivec2 size = textureSize(bits, 0);
     ivec2 at = ivec2(gl_FragCoord.xy);
     int low = at.x * tile;
     int high = min(low + tile, size.x * 32) - 1;
-    bool isMarked = false;
+    ivec2 least = ivec2(0x7FFF);
+    ivec2 most = ivec2(0);
     bool isFull = true;
     for (int word = low >> 5; word <= high >> 5; ++word) {
         uint mask = Within(word, low, high);
+        uint columns = 0u;  // that hold marks
         for (int row = 0; row < tile; ++row) {
             int y = min(at.y * tile + row, size.y - 1);
             uint marks = texelFetch(bits, ivec2(word, y), 0).r & mask;
-            isMarked = isMarked || marks != 0u;
             isFull = isFull && marks == mask;
+            columns |= marks;
+            least.y = marks != 0u ? min(least.y, row) : least.y;
+            most.y = marks != 0u ? row : most.y;
+        }
+        if (columns != 0u) {
+            // The lowest bit is a power of two, which a float holds exactly. The highest may come
+            // out one too high, which only grows the box.
+            int first = int(round(log2(float(columns & (~columns + 1u)))));
+            int last = int(log2(float(columns)) + 0.01);
+            least.x = min(least.x, word * 32 + first - low);
+            most.x = max(most.x, word * 32 + last - low);
         }
     }
-    result = vec4(isMarked ? 1.0 : 0.0, isFull ? 1.0 : 0.0, 0.0, 1.0);
+    result = uvec4(uvec2(least) | uvec2(isFull ? 0x8000u : 0u, 0u), uvec2(most));
 })";
+
+// What the shaders that read the tiles share.
+constexpr std::string_view TilesOfMarks = R"(
+uniform highp usampler2D tiles;  // each tile's box of marks, and whether the object fills it
+uniform int tile;  // pixels across
+)";
 
 // Each point covers a tile of the window, or a piece of one where points cannot be that large, and
 // is left out unless the tile may hold a rim: some tile around it holds marks, and the object does
 // not fill it, which the stencil would then keep the rim off anyway. The points' middles all lie in
 // the viewport, which covers whole tiles.
 constexpr std::string_view TileVertexShader = R"(
-uniform sampler2D tiles;  // 1 in the first channel where they hold marks, in the second where full
 uniform ivec2 first;
 uniform int across;  // tiles in a row of the window
-uniform float tile;  // pixels across
 uniform int pieces;  // points across a tile
 
 void main() {
@@ -106,15 +124,15 @@ void main() {
     int piece = gl_VertexID % (pieces * pieces);
     ivec2 at = first + ivec2(index % across, index / across);
     vec2 middle = (vec2(piece % pieces, piece / pieces) + 0.5) / float(pieces);
-    float near = 0.0;
+    bool isNear = false;
     for (int up = -1; up <= 1; ++up) {
         for (int side = -1; side <= 1; ++side) {
-            ivec2 next = clamp(at + ivec2(side, up), ivec2(0), count - 1);
-            near = max(near, texelFetch(tiles, next, 0).r);
+            uvec4 box = texelFetch(tiles, clamp(at + ivec2(side, up), ivec2(0), count - 1), 0);
+            isNear = isNear || (box.r & 0x7FFFu) <= box.b;
         }
     }
-    bool isShown = near > 0.0 && texelFetch(tiles, at, 0).g == 0.0;
-    gl_PointSize = tile / float(pieces);
+    bool isShown = isNear && texelFetch(tiles, at, 0).r < 0x8000u;
+    gl_PointSize = float(tile / pieces);
     gl_Position = isShown ? vec4((vec2(at) + middle) / vec2(count) * 2.0 - 1.0, 0.0, 1.0)
                           : vec4(2.0, 2.0, 2.0, 1.0);
 })";
@@ -126,26 +144,33 @@ void main() {
 // It covers the tiles of the object's window that may hold it, and it never discards, so that the
 // stencil and depth tests may run before it: the object's own pixels, what the hands cover, and
 // each layer after the first over a pixel cost nothing. Whatever a pixel's rim looks at lies in the
-// four tiles around the corner of tiles nearest to it, so one sample of them at that corner tells
-// whether there is anything to look for. Where there is, it asks of each row within its reach
-// whether a mark lies on the span of the row that is, from the words of bits that the span lies
-// in.
+// four tiles around the corner of tiles nearest to it, so their boxes of marks tell whether there
+// is anything to look for. Where there is, it asks of each row within its reach whether a mark
+// lies on the span of the row that is, from the words of bits that the span lies in.
 constexpr std::string_view RimFragmentShader = R"(
 uniform highp usampler2D bits;
-uniform sampler2D tiles;
 uniform ivec2 screen;
-uniform float tile;  // pixels across
 uniform float reach;
 uniform vec4 color;
 out vec4 result;
 
+// Whether the box of marks of the tile at `at` lies within reach of `here`.
+bool IsNear(ivec2 at, ivec2 here) {
+    uvec4 box = texelFetch(tiles, clamp(at, ivec2(0), textureSize(tiles, 0) - 1), 0);
+    vec2 least = vec2(at * tile + ivec2(box.r & 0x7FFFu, box.g));
+    vec2 most = vec2(at * tile + ivec2(box.ba));
+    vec2 gap = max(max(least - vec2(here), vec2(here) - most), 0.0);
+    return dot(gap, gap) <= (reach + 0.5) * (reach + 0.5);
+}
+
 void main() {
     result = vec4(0.0);
-    vec2 corner = floor(gl_FragCoord.xy / tile + 0.5);
-    if (textureLod(tiles, corner / vec2(textureSize(tiles, 0)), 0.0).r == 0.0) {
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    ivec2 corner = (here + tile / 2) / tile;
+    if (!IsNear(corner - 1, here) && !IsNear(corner - ivec2(0, 1), here) &&
+        !IsNear(corner - ivec2(1, 0), here) && !IsNear(corner, here)) {
         return;
     }
-    ivec2 here = ivec2(gl_FragCoord.xy);
     float limit = reach + 0.5;
     int rows = int(limit);
     for (int y = max(here.y - rows, 0); y <= min(here.y + rows, screen.y - 1); ++y) {
@@ -244,7 +269,8 @@ OutlinePainter::OutlinePainter(ModelPainter& models)
       _plain(PlacedVertexShader, PlainFragmentShader),
       _bitFinder(FillVertexShader, BitsFragmentShader),
       _tileFinder(FillVertexShader, std::string(WordsOfBits).append(TilesFragmentShader)),
-      _rim(TileVertexShader, std::string(WordsOfBits).append(RimFragmentShader)) {
+      _rim(std::string(TilesOfMarks).append(TileVertexShader),
+           std::string(WordsOfBits).append(TilesOfMarks).append(RimFragmentShader)) {
     // The least that a driver must draw is a point of one pixel.
     GLfloat sizes[2];
     glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, sizes);
@@ -305,7 +331,7 @@ void OutlinePainter::FindMarks(const View& view, std::span<const Outline* const>
     const glm::ivec2 tileCount = (screen + _tile - 1) / _tile;
     const glm::ivec2 wordCount((screen.x + WordBits - 1) / WordBits, screen.y);
     if (!_tiles || _tiles->Size() != tileCount || _bits->Size() != wordCount) {
-        _tiles.emplace(tileCount);
+        _tiles.emplace(tileCount, GL_RGBA16UI);
         _bits.emplace(wordCount, GL_R32UI);
     }
     // And the tiles around them, which the rims look into.
@@ -365,7 +391,6 @@ void OutlinePainter::DrawRims(const View& view, std::span<const Outline* const> 
     _bits->Picture().Bind();
     glActiveTexture(GL_TEXTURE1);
     _tiles->Picture().Bind();
-    _smooth.Bind(1);
     glActiveTexture(GL_TEXTURE0);
     glClearColor(0, 0, 0, 1);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
@@ -380,7 +405,7 @@ void OutlinePainter::DrawRims(const View& view, std::span<const Outline* const> 
     glViewport(0, 0, grid.x, grid.y);
     glUniform2i(_rim.Uniform("screen"), static_cast<GLint>(view.size.x),
                 static_cast<GLint>(view.size.y));
-    gl::Set(_rim.Uniform("tile"), static_cast<float>(_tile));
+    glUniform1i(_rim.Uniform("tile"), _tile);
     // Some count of pieces up to a tile's width divides it.
     int pieces = 1;
     while (_tile / pieces > _largestPoint || _tile % pieces != 0) {
@@ -408,9 +433,6 @@ void OutlinePainter::DrawRims(const View& view, std::span<const Outline* const> 
     }
     glViewport(0, 0, static_cast<GLsizei>(view.size.x), static_cast<GLsizei>(view.size.y));
     glDepthRangef(depths[0], depths[1]);
-    glActiveTexture(GL_TEXTURE1);
-    gl::Sampler::Unbind(1);
-    glActiveTexture(GL_TEXTURE0);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_CULL_FACE);
 }

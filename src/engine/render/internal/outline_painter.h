@@ -49,10 +49,8 @@ private:
     gl::Program _bitFinder;
     gl::Program _tileFinder;
     gl::Program _rim;
-    gl::Sampler _smooth{GL_LINEAR};
     /// Of the screen's rows, 32 pixels to each texel, a bit each, set where they hold marks; and of
-    /// its tiles, 1 in the first channel where they hold marks, and in the second where they are
-    /// full of them.
+    /// its tiles, the box of the marks in each, and whether they are full of them.
     std::optional<gl::Canvas> _bits;
     std::optional<gl::Canvas> _tiles;
     int _tile = 0;          // pixels across
