@@ -352,27 +352,35 @@ TEST_F(DrawingTest, AnOutlineIsAsWideAroundASliverOfItsObjectWhereverThatFalls) 
 }
 
 TEST_F(DrawingTest, AWideOutlineRimsASpeckWhereverThatFalls) {
-    Object& speck = Build(R"(
+    const std::string Speck = R"(
         scale: [0.06, 0.06, 0.06]
         components: {Outline: {color: "#00FF00", width: 80, enabled: true}}
-        children: [{components: {ModelRenderer: {model: Red}}}])");
+        children: [{components: {ModelRenderer: {model: Red}}}])";
+    Object& speck = Build(Speck);
+    // Another, 30 pixels lower and 26 to the right, at times in the same tile of the marks but in
+    // the next word of the bits, which must not narrow what the tile holds of the first.
+    Object& partner = Build(Speck);
     Camera& eye = Look({}, WorldForward);
-    // At 180 lines, 80 reaches 20 pixels, over more than two words of the bits, and the speck moves
-    // across more than a word, about a pixel at a time.
-    for (int step = 0; step < 40; ++step) {
-        speck.SetPosition({-0.4f + 0.02f * static_cast<float>(step), 0, 3});
-        const Bitmap picture = Screenshot();
-        const Vec3 seen = eye.WorldToScreenPoint(speck.Position());
-        const glm::ivec2 middle(seen.x, device.screenSize.y - seen.y);
-        int missing = 0;
-        for (int up = -16; up <= 16; ++up) {
-            for (int across = -16; across <= 16; ++across) {
-                const int distance = up * up + across * across;
-                const bool isRim = distance >= 4 * 4 && distance <= 16 * 16;
-                missing += isRim && PixelOf(picture, middle + glm::ivec2(across, up)).g < 200;
+    for (const bool hasPartner : {false, true}) {
+        partner.SetActive(hasPartner);
+        // At 180 lines, 80 reaches 20 pixels, over more than two words of the bits, and the speck
+        // moves across more than a word, about a pixel at a time.
+        for (int step = 0; step < 40; ++step) {
+            speck.SetPosition({-0.4f + 0.02f * static_cast<float>(step), 0.58f, 3});
+            partner.SetPosition(speck.Position() + Vec3(0.5f, -0.58f, 0));
+            const Bitmap picture = Screenshot();
+            const Vec3 seen = eye.WorldToScreenPoint(speck.Position());
+            const glm::ivec2 middle(seen.x, device.screenSize.y - seen.y);
+            int missing = 0;
+            for (int up = -16; up <= 16; ++up) {
+                for (int across = -16; across <= 16; ++across) {
+                    const int distance = up * up + across * across;
+                    const bool isRim = distance >= 4 * 4 && distance <= 16 * 16;
+                    missing += isRim && PixelOf(picture, middle + glm::ivec2(across, up)).g < 200;
+                }
             }
+            EXPECT_EQ(missing, 0) << hasPartner << " " << step;
         }
-        EXPECT_EQ(missing, 0) << step;
     }
 }
 

@@ -89,7 +89,7 @@ void main() {
             isFull = isFull && marks == mask;
             columns |= marks;
             least.y = marks != 0u ? min(least.y, row) : least.y;
-            most.y = marks != 0u ? row : most.y;
+            most.y = marks != 0u ? max(most.y, row) : most.y;
         }
         if (columns != 0u) {
             // The lowest bit is a power of two, which a float holds exactly. The highest may come
