@@ -152,14 +152,6 @@ void Canvas::BindForDrawing() const {
     glViewport(0, 0, _size.x, _size.y);
 }
 
-Sampler::Sampler(GLenum filter) {
-    glGenSamplers(1, &_name);
-    glSamplerParameteri(_name, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(filter));
-    glSamplerParameteri(_name, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(filter));
-    glSamplerParameteri(_name, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(_name, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
 // In the screen's own format and row order, which is upside down, a software renderer copies plain
 // memory. Otherwise it runs a shader over every pixel.
 ScreenCopy::ScreenCopy(glm::ivec2 size) : _canvas(size, ScreenFormat()) {

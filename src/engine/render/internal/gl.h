@@ -85,19 +85,6 @@ private:
     GLuint _name = 0;
 };
 
-/// While it is bound to a texture unit, the texture there is filtered by it.
-class Sampler : Resource {
-public:
-    explicit Sampler(GLenum filter);
-    ~Sampler() { glDeleteSamplers(1, &_name); }
-
-    void Bind(GLuint unit) const { glBindSampler(unit, _name); }
-    static void Unbind(GLuint unit) { glBindSampler(unit, 0); }
-
-private:
-    GLuint _name = 0;
-};
-
 /// A texture that can be drawn into.
 class Canvas : Resource {
 public:

@@ -154,9 +154,11 @@ uniform float reach;
 uniform vec4 color;
 out vec4 result;
 
-// Whether the box of marks of the tile at `at` lies within reach of `here`.
+// Whether the box of marks of the tile at `at`, or of the nearest tile on the screen, lies within
+// reach of `here`.
 bool IsNear(ivec2 at, ivec2 here) {
-    uvec4 box = texelFetch(tiles, clamp(at, ivec2(0), textureSize(tiles, 0) - 1), 0);
+    at = clamp(at, ivec2(0), textureSize(tiles, 0) - 1);
+    uvec4 box = texelFetch(tiles, at, 0);
     vec2 least = vec2(at * tile + ivec2(box.r & 0x7FFFu, box.g));
     vec2 most = vec2(at * tile + ivec2(box.ba));
     vec2 gap = max(max(least - vec2(here), vec2(here) - most), 0.0);
