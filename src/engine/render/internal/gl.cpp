@@ -33,6 +33,23 @@ GLenum ScreenFormat() {
     return format == GL_BGRA_EXT && hasBgra ? GL_BGRA_EXT : GL_RGBA;
 }
 
+/// How a texture's pixels are given.
+struct Layout {
+    GLenum channels;
+    GLenum type;
+};
+
+Layout LayoutOf(GLenum format) {
+    switch (format) {
+        case GL_R32UI:
+            return {GL_RED_INTEGER, GL_UNSIGNED_INT};
+        case GL_RGBA16UI:
+            return {GL_RGBA_INTEGER, GL_UNSIGNED_SHORT};
+        default:
+            return {format, GL_UNSIGNED_BYTE};
+    }
+}
+
 }  // namespace
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
@@ -123,16 +140,11 @@ void DrawTriangles(std::size_t firstIndex, std::size_t indexCount) {
 Texture::Texture(glm::ivec2 size, const void* pixels, GLenum format) {
     glGenTextures(1, &_name);
     Bind();
-    const bool isWhole = format == GL_R32UI || format == GL_RGBA16UI;
-    const GLenum channels = format == GL_R32UI ? GL_RED_INTEGER
-                            : isWhole          ? GL_RGBA_INTEGER
-                                               : format;
-    const GLenum type = format == GL_R32UI      ? GL_UNSIGNED_INT
-                        : format == GL_RGBA16UI ? GL_UNSIGNED_SHORT
-                                                : GL_UNSIGNED_BYTE;
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, channels, type,
-                 pixels);
-    const GLint filter = isWhole ? GL_NEAREST : GL_LINEAR;
+    const Layout layout = LayoutOf(format);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, layout.channels,
+                 layout.type, pixels);
+    // Whole numbers cannot be filtered.
+    const GLint filter = layout.type == GL_UNSIGNED_BYTE ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

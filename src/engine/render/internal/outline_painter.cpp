@@ -107,6 +107,18 @@ void main() {
 constexpr std::string_view TilesOfMarks = R"(
 uniform highp usampler2D tiles;  // each tile's box of marks, and whether the object fills it
 uniform int tile;  // pixels across
+
+ivec2 Least(uvec4 box) {
+    return ivec2(box.r & 0x7FFFu, box.g);
+}
+
+bool HoldsMarks(uvec4 box) {
+    return Least(box).x <= int(box.b);
+}
+
+bool IsFull(uvec4 box) {
+    return box.r >= 0x8000u;
+}
 )";
 
 // Each point covers a tile of the window, or a piece of one where points cannot be that large, and
@@ -127,11 +139,11 @@ void main() {
     bool isNear = false;
     for (int up = -1; up <= 1; ++up) {
         for (int side = -1; side <= 1; ++side) {
-            uvec4 box = texelFetch(tiles, clamp(at + ivec2(side, up), ivec2(0), count - 1), 0);
-            isNear = isNear || (box.r & 0x7FFFu) <= box.b;
+            ivec2 next = clamp(at + ivec2(side, up), ivec2(0), count - 1);
+            isNear = isNear || HoldsMarks(texelFetch(tiles, next, 0));
         }
     }
-    bool isShown = isNear && texelFetch(tiles, at, 0).r < 0x8000u;
+    bool isShown = isNear && !IsFull(texelFetch(tiles, at, 0));
     gl_PointSize = float(tile / pieces);
     gl_Position = isShown ? vec4((vec2(at) + middle) / vec2(count) * 2.0 - 1.0, 0.0, 1.0)
                           : vec4(2.0, 2.0, 2.0, 1.0);
@@ -159,7 +171,7 @@ out vec4 result;
 bool IsNear(ivec2 at, ivec2 here) {
     at = clamp(at, ivec2(0), textureSize(tiles, 0) - 1);
     uvec4 box = texelFetch(tiles, at, 0);
-    vec2 least = vec2(at * tile + ivec2(box.r & 0x7FFFu, box.g));
+    vec2 least = vec2(at * tile + Least(box));
     vec2 most = vec2(at * tile + ivec2(box.ba));
     vec2 gap = max(max(least - vec2(here), vec2(here) - most), 0.0);
     return dot(gap, gap) <= (reach + 0.5) * (reach + 0.5);
