@@ -384,6 +384,35 @@ TEST_F(DrawingTest, AWideOutlineRimsASpeckWhereverThatFalls) {
     }
 }
 
+TEST_F(DrawingTest, AnOutlineRimsItsObjectAnywhereOnALargeScreen) {
+    // Its tiles fill several rows of the texture that they are kept in.
+    device.screenSize = {1280, 720};
+    Object& thing = Build(R"(
+        scale: [0.2, 0.2, 0.2]
+        components: {Outline: {color: "#00FF00", width: 4, enabled: true}}
+        children: [{components: {ModelRenderer: {model: Red}}}])");
+    Camera& eye = Look({}, WorldForward);
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            thing.SetPosition({-1.3f + 0.65f * static_cast<float>(column),
+                               0.75f - 0.375f * static_cast<float>(row), 3});
+            const Bitmap picture = Screenshot();
+            const Vec3 seen = eye.WorldToScreenPoint(thing.Position());
+            const glm::ivec2 middle(seen.x, device.screenSize.y - seen.y);
+            // The box is at most 60 pixels across, so its rim lies within 40 of its middle.
+            for (const glm::ivec2& step :
+                 {glm::ivec2(-1, 0), glm::ivec2(1, 0), glm::ivec2(0, -1), glm::ivec2(0, 1)}) {
+                int rim = 0;
+                for (int far = 0; far < 40; ++far) {
+                    const glm::ivec4 pixel = PixelOf(picture, middle + step * far);
+                    rim += pixel.g > 200 && pixel.r < 100 && pixel.b < 100;
+                }
+                EXPECT_NEAR(rim, 4, 1) << row << " " << column << " " << step.x << "," << step.y;
+            }
+        }
+    }
+}
+
 TEST_F(DrawingTest, OutlinesOfTwoWidthsEachRimTheirOwnObject) {
     for (const auto& [x, width] : {std::pair(-1.2f, 16), std::pair(1.2f, 40)}) {
         Build(fmt::format(R"(

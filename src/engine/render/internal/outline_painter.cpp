@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,25 @@ uint Within(int word, int low, int high) {
 }
 )";
 
+// Where each tile's texel lies. Each row of the screen's tiles takes a run of texels, as long as
+// the least power of two that holds it, and the runs follow one another along the texture's rows.
+// So a renderer that shares out what it draws by blocks of pixels shares out the tiles among many
+// blocks, rather than the few that a texture shaped like the screen would cover.
+constexpr std::string_view TileLayout = R"(
+uniform int runBits;   // a run is 2^runBits texels long
+uniform int lineBits;  // and a row of the texture 2^lineBits
+
+ivec2 TexelOf(ivec2 at) {
+    int index = at.y << runBits | at.x;
+    return ivec2(index & ((1 << lineBits) - 1), index >> lineBits);
+}
+
+ivec2 TileAt(ivec2 texel) {
+    int index = texel.y << lineBits | texel.x;
+    return ivec2(index & ((1 << runBits) - 1), index >> runBits);
+}
+)";
+
 // Each texel stands for a tile, and holds the box of its marks: the least pixel across and up from
 // the tile's corner in its first two channels, and the most in the other two. The first channel's
 // top bit is set if the object fills the tile. A tile without marks has its box far beyond it. It
@@ -74,7 +94,7 @@ out highp uvec4 result;
 
 void main() {
     ivec2 size = textureSize(bits, 0);
-    ivec2 at = ivec2(gl_FragCoord.xy);
+    ivec2 at = TileAt(ivec2(gl_FragCoord.xy));
     int low = at.x * tile;
     int high = min(low + tile, size.x * 32) - 1;
     ivec2 least = ivec2(0x7FFF);
@@ -106,7 +126,13 @@ void main() {
 // What the shaders that read the tiles share.
 constexpr std::string_view TilesOfMarks = R"(
 uniform highp usampler2D tiles;  // each tile's box of marks, and whether the object fills it
+uniform ivec2 grid;  // tiles across and up the screen
 uniform int tile;  // pixels across
+
+// The box of the tile at `at`, which lies on the screen.
+uvec4 BoxOf(ivec2 at) {
+    return texelFetch(tiles, TexelOf(at), 0);
+}
 
 ivec2 Least(uvec4 box) {
     return ivec2(box.r & 0x7FFFu, box.g);
@@ -131,7 +157,6 @@ uniform int across;  // tiles in a row of the window
 uniform int pieces;  // points across a tile
 
 void main() {
-    ivec2 count = textureSize(tiles, 0);
     int index = gl_VertexID / (pieces * pieces);
     int piece = gl_VertexID % (pieces * pieces);
     ivec2 at = first + ivec2(index % across, index / across);
@@ -139,13 +164,12 @@ void main() {
     bool isNear = false;
     for (int up = -1; up <= 1; ++up) {
         for (int side = -1; side <= 1; ++side) {
-            ivec2 next = clamp(at + ivec2(side, up), ivec2(0), count - 1);
-            isNear = isNear || HoldsMarks(texelFetch(tiles, next, 0));
+            isNear = isNear || HoldsMarks(BoxOf(clamp(at + ivec2(side, up), ivec2(0), grid - 1)));
         }
     }
-    bool isShown = isNear && !IsFull(texelFetch(tiles, at, 0));
+    bool isShown = isNear && !IsFull(BoxOf(at));
     gl_PointSize = float(tile / pieces);
-    gl_Position = isShown ? vec4((vec2(at) + middle) / vec2(count) * 2.0 - 1.0, 0.0, 1.0)
+    gl_Position = isShown ? vec4((vec2(at) + middle) / vec2(grid) * 2.0 - 1.0, 0.0, 1.0)
                           : vec4(2.0, 2.0, 2.0, 1.0);
 })";
 
@@ -169,8 +193,8 @@ out vec4 result;
 // Whether the box of marks of the tile at `at`, or of the nearest tile on the screen, lies within
 // reach of `here`.
 bool IsNear(ivec2 at, ivec2 here) {
-    at = clamp(at, ivec2(0), textureSize(tiles, 0) - 1);
-    uvec4 box = texelFetch(tiles, at, 0);
+    at = clamp(at, ivec2(0), grid - 1);
+    uvec4 box = BoxOf(at);
     vec2 least = vec2(at * tile + Least(box));
     vec2 most = vec2(at * tile + ivec2(box.ba));
     vec2 gap = max(max(least - vec2(here), vec2(here) - most), 0.0);
@@ -208,6 +232,9 @@ constexpr float OutlineOffset = 4;
 
 /// Pixels across the least tile that the marks are looked for in.
 constexpr int MinimumTile = 16;
+
+/// Of the texels across the texture of the tiles, at the least.
+constexpr int LineBits = 10;
 
 /// Pixels of a row to a texel of the bits.
 constexpr int WordBits = 32;
@@ -282,9 +309,13 @@ OutlinePainter::OutlinePainter(ModelPainter& models)
     : _models(models),
       _plain(PlacedVertexShader, PlainFragmentShader),
       _bitFinder(FillVertexShader, BitsFragmentShader),
-      _tileFinder(FillVertexShader, std::string(WordsOfBits).append(TilesFragmentShader)),
-      _rim(std::string(TilesOfMarks).append(TileVertexShader),
-           std::string(WordsOfBits).append(TilesOfMarks).append(RimFragmentShader)) {
+      _tileFinder(FillVertexShader,
+                  std::string(WordsOfBits).append(TileLayout).append(TilesFragmentShader)),
+      _rim(std::string(TileLayout).append(TilesOfMarks).append(TileVertexShader),
+           std::string(WordsOfBits)
+               .append(TileLayout)
+               .append(TilesOfMarks)
+               .append(RimFragmentShader)) {
     // The least that a driver must draw is a point of one pixel.
     GLfloat sizes[2];
     glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, sizes);
@@ -342,10 +373,13 @@ void OutlinePainter::FindMarks(const View& view, std::span<const Outline* const>
     const int farthest = static_cast<int>(std::ceil(widest)) + 1;
     _tile = std::max(MinimumTile, 2 * farthest);
     const glm::ivec2 screen(view.size);
-    const glm::ivec2 tileCount = (screen + _tile - 1) / _tile;
+    _grid = (screen + _tile - 1) / _tile;
+    _runBits = std::bit_width(static_cast<unsigned>(_grid.x - 1));
+    _lineBits = std::max(LineBits, _runBits);
+    const glm::ivec2 texels(1 << _lineBits, TexelOf(_grid - 1).y + 1);
     const glm::ivec2 wordCount((screen.x + WordBits - 1) / WordBits, screen.y);
-    if (!_tiles || _tiles->Size() != tileCount || _bits->Size() != wordCount) {
-        _tiles.emplace(tileCount, GL_RGBA16UI);
+    if (!_tiles || _tiles->Size() != texels || _bits->Size() != wordCount) {
+        _tiles.emplace(texels, GL_RGBA16UI);
         _bits.emplace(wordCount, GL_R32UI);
     }
     // And the tiles around them, which the rims look into.
@@ -366,11 +400,14 @@ void OutlinePainter::FindMarks(const View& view, std::span<const Outline* const>
     _bitFinder.Use();
     glDrawArrays(GL_TRIANGLES, 0, 3);
 
+    // The rows of texels that hold those tiles.
     _tiles->BindForDrawing();
-    glScissor(first.x, first.y, span.x, span.y);
+    const int lowest = TexelOf(first).y;
+    glScissor(0, lowest, texels.x, TexelOf(first + span - 1).y + 1 - lowest);
     _bits->Picture().Bind();
     _tileFinder.Use();
     glUniform1i(_tileFinder.Uniform("tile"), _tile);
+    SetLayout(_tileFinder);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 
     glDisable(GL_SCISSOR_TEST);
@@ -380,9 +417,19 @@ void OutlinePainter::FindMarks(const View& view, std::span<const Outline* const>
     glEnable(GL_DEPTH_TEST);
 }
 
+glm::ivec2 OutlinePainter::TexelOf(glm::ivec2 tile) const {
+    const int index = tile.y << _runBits | tile.x;
+    return {index & ((1 << _lineBits) - 1), index >> _lineBits};
+}
+
+void OutlinePainter::SetLayout(const gl::Program& program) const {
+    glUniform1i(program.Uniform("runBits"), _runBits);
+    glUniform1i(program.Uniform("lineBits"), _lineBits);
+}
+
 std::pair<glm::ivec2, glm::ivec2> OutlinePainter::TilesOf(const Rect& window, const View& view,
                                                           int margin) const {
-    const glm::ivec2 count = _tiles->Size();
+    const glm::ivec2 count = _grid;
     const glm::ivec2 first =
         glm::max(glm::ivec2(glm::floor(window.min * view.size)) / _tile - margin, glm::ivec2(0));
     const glm::ivec2 end = glm::min(
@@ -415,8 +462,10 @@ void OutlinePainter::DrawRims(const View& view, std::span<const Outline* const> 
     glDepthRangef(rimDepth, rimDepth);
     _rim.Use();
     glUniform1i(_rim.Uniform("tiles"), 1);
-    const glm::ivec2 grid = _tiles->Size() * _tile;
+    const glm::ivec2 grid = _grid * _tile;
     glViewport(0, 0, grid.x, grid.y);
+    glUniform2i(_rim.Uniform("grid"), _grid.x, _grid.y);
+    SetLayout(_rim);
     glUniform2i(_rim.Uniform("screen"), static_cast<GLint>(view.size.x),
                 static_cast<GLint>(view.size.y));
     glUniform1i(_rim.Uniform("tile"), _tile);

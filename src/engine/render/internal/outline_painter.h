@@ -39,6 +39,10 @@ public:
     void DrawRims(const View& view, std::span<const Outline* const> outlines, float rimDepth);
 
 private:
+    /// Where the tile at `tile` is kept, as the shaders find it.
+    glm::ivec2 TexelOf(glm::ivec2 tile) const;
+    /// Tells `program` how the tiles are laid out.
+    void SetLayout(const gl::Program& program) const;
     /// The first of the tiles that `window` reaches into, and how many there are across and up,
     /// with `margin` more on every side, as far as the screen goes.
     std::pair<glm::ivec2, glm::ivec2> TilesOf(const Rect& window, const View& view,
@@ -54,6 +58,9 @@ private:
     std::optional<gl::Canvas> _bits;
     std::optional<gl::Canvas> _tiles;
     int _tile = 0;          // pixels across
+    glm::ivec2 _grid{0};    // tiles across and up the screen
+    int _runBits = 0;       // a row of tiles takes 2^_runBits texels
+    int _lineBits = 0;      // and a row of their texture 2^_lineBits
     int _largestPoint = 1;  // pixels across, that the driver draws
 };
 
