@@ -388,26 +388,33 @@ TEST_F(DrawingTest, AnOutlineRimsItsObjectAnywhereOnALargeScreen) {
     // Its tiles fill several rows of the texture that they are kept in.
     device.screenSize = {1280, 720};
     Object& thing = Build(R"(
-        scale: [0.2, 0.2, 0.2]
+        scale: [0.06, 0.06, 0.06]
         components: {Outline: {color: "#00FF00", width: 4, enabled: true}}
         children: [{components: {ModelRenderer: {model: Red}}}])");
     Camera& eye = Look({}, WorldForward);
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 5; ++column) {
-            thing.SetPosition({-1.3f + 0.65f * static_cast<float>(column),
-                               0.75f - 0.375f * static_cast<float>(row), 3});
+    // How far the screen reaches up and across, 3 m ahead.
+    const float up = 3 * std::tan(glm::radians(eye.FieldOfView() / 2));
+    const Vec2 reach(up * device.screenSize.x / device.screenSize.y, up);
+    for (const float across : {0.04f, 0.27f, 0.5f, 0.73f, 0.96f}) {
+        for (const float height : {0.06f, 0.27f, 0.5f, 0.73f, 0.94f}) {
+            thing.SetPosition(Vec3((Vec2(across, height) * 2.0f - 1.0f) * reach, 3));
             const Bitmap picture = Screenshot();
             const Vec3 seen = eye.WorldToScreenPoint(thing.Position());
             const glm::ivec2 middle(seen.x, device.screenSize.y - seen.y);
-            // The box is at most 60 pixels across, so its rim lies within 40 of its middle.
+            // The box is about 13 pixels across, so its rim lies within 20 of its middle.
             for (const glm::ivec2& step :
                  {glm::ivec2(-1, 0), glm::ivec2(1, 0), glm::ivec2(0, -1), glm::ivec2(0, 1)}) {
+                const glm::ivec2 last = middle + step * 20;
+                if (glm::any(glm::lessThan(last, glm::ivec2(0))) ||
+                    glm::any(glm::greaterThanEqual(last, glm::ivec2(device.screenSize)))) {
+                    continue;
+                }
                 int rim = 0;
-                for (int far = 0; far < 40; ++far) {
+                for (int far = 0; far <= 20; ++far) {
                     const glm::ivec4 pixel = PixelOf(picture, middle + step * far);
                     rim += pixel.g > 200 && pixel.r < 100 && pixel.b < 100;
                 }
-                EXPECT_NEAR(rim, 4, 1) << row << " " << column << " " << step.x << "," << step.y;
+                EXPECT_NEAR(rim, 4, 1) << across << " " << height << " " << step.x << "," << step.y;
             }
         }
     }

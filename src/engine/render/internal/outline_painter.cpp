@@ -86,15 +86,21 @@ ivec2 TileAt(ivec2 texel) {
 // the tile's corner in its first two channels, and the most in the other two. The first channel's
 // top bit is set if the object fills the tile. A tile without marks has its box far beyond it. It
 // asks of each row of the tile from the words of bits that the row's part lies in. Past the
-// screen's top edge, the picture is as at it.
+// screen's top edge, the picture is as at it. Only the tiles that the rims look into are found;
+// the other texels of their rows, and those past the end of each run, keep what they held.
 constexpr std::string_view TilesFragmentShader = R"(
 uniform highp usampler2D bits;
 uniform int tile;  // pixels across
+uniform ivec2 first;  // the first tile that the rims look into
+uniform ivec2 end;  // and the tile past their last
 out highp uvec4 result;
 
 void main() {
     ivec2 size = textureSize(bits, 0);
     ivec2 at = TileAt(ivec2(gl_FragCoord.xy));
+    if (any(lessThan(at, first)) || any(greaterThanEqual(at, end))) {
+        discard;
+    }
     int low = at.x * tile;
     int high = min(low + tile, size.x * 32) - 1;
     ivec2 least = ivec2(0x7FFF);
@@ -233,7 +239,8 @@ constexpr float OutlineOffset = 4;
 /// Pixels across the least tile that the marks are looked for in.
 constexpr int MinimumTile = 16;
 
-/// Of the texels across the texture of the tiles, at the least.
+/// The texture of the tiles is at least 2^LineBits texels wide: 1024 of them, which fill 16 of
+/// the blocks of 64 pixels that a software renderer shares out among its threads.
 constexpr int LineBits = 10;
 
 /// Pixels of a row to a texel of the bits.
@@ -408,6 +415,8 @@ void OutlinePainter::FindMarks(const View& view, std::span<const Outline* const>
     _tileFinder.Use();
     glUniform1i(_tileFinder.Uniform("tile"), _tile);
     SetLayout(_tileFinder);
+    glUniform2i(_tileFinder.Uniform("first"), first.x, first.y);
+    glUniform2i(_tileFinder.Uniform("end"), first.x + span.x, first.y + span.y);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 
     glDisable(GL_SCISSOR_TEST);
@@ -429,11 +438,10 @@ void OutlinePainter::SetLayout(const gl::Program& program) const {
 
 std::pair<glm::ivec2, glm::ivec2> OutlinePainter::TilesOf(const Rect& window, const View& view,
                                                           int margin) const {
-    const glm::ivec2 count = _grid;
     const glm::ivec2 first =
         glm::max(glm::ivec2(glm::floor(window.min * view.size)) / _tile - margin, glm::ivec2(0));
     const glm::ivec2 end = glm::min(
-        (glm::ivec2(glm::ceil(window.Max() * view.size)) + _tile - 1) / _tile + margin, count);
+        (glm::ivec2(glm::ceil(window.Max() * view.size)) + _tile - 1) / _tile + margin, _grid);
     return {first, glm::max(end - first, glm::ivec2(0))};
 }
 
@@ -462,8 +470,8 @@ void OutlinePainter::DrawRims(const View& view, std::span<const Outline* const> 
     glDepthRangef(rimDepth, rimDepth);
     _rim.Use();
     glUniform1i(_rim.Uniform("tiles"), 1);
-    const glm::ivec2 grid = _grid * _tile;
-    glViewport(0, 0, grid.x, grid.y);
+    const glm::ivec2 covered = _grid * _tile;
+    glViewport(0, 0, covered.x, covered.y);
     glUniform2i(_rim.Uniform("grid"), _grid.x, _grid.y);
     SetLayout(_rim);
     glUniform2i(_rim.Uniform("screen"), static_cast<GLint>(view.size.x),
