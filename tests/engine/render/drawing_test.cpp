@@ -395,20 +395,16 @@ TEST_F(DrawingTest, AnOutlineRimsItsObjectAnywhereOnALargeScreen) {
     // How far the screen reaches up and across, 3 m ahead.
     const float up = 3 * std::tan(glm::radians(eye.FieldOfView() / 2));
     const Vec2 reach(up * device.screenSize.x / device.screenSize.y, up);
+    // From about 50 pixels of each edge.
     for (const float across : {0.04f, 0.27f, 0.5f, 0.73f, 0.96f}) {
         for (const float height : {0.06f, 0.27f, 0.5f, 0.73f, 0.94f}) {
             thing.SetPosition(Vec3((Vec2(across, height) * 2.0f - 1.0f) * reach, 3));
             const Bitmap picture = Screenshot();
             const Vec3 seen = eye.WorldToScreenPoint(thing.Position());
             const glm::ivec2 middle(seen.x, device.screenSize.y - seen.y);
-            // The box is about 13 pixels across, so its rim lies within 20 of its middle.
+            // The box is at most 25 pixels across, so its rim lies within 20 of its middle.
             for (const glm::ivec2& step :
                  {glm::ivec2(-1, 0), glm::ivec2(1, 0), glm::ivec2(0, -1), glm::ivec2(0, 1)}) {
-                const glm::ivec2 last = middle + step * 20;
-                if (glm::any(glm::lessThan(last, glm::ivec2(0))) ||
-                    glm::any(glm::greaterThanEqual(last, glm::ivec2(device.screenSize)))) {
-                    continue;
-                }
                 int rim = 0;
                 for (int far = 0; far <= 20; ++far) {
                     const glm::ivec4 pixel = PixelOf(picture, middle + step * far);

@@ -87,7 +87,8 @@ ivec2 TileAt(ivec2 texel) {
 // top bit is set if the object fills the tile. A tile without marks has its box far beyond it. It
 // asks of each row of the tile from the words of bits that the row's part lies in. Past the
 // screen's top edge, the picture is as at it. Only the tiles that the rims look into are found;
-// the other texels of their rows, and those past the end of each run, keep what they held.
+// the other texels of those rows of the texture, and those past the end of each run, keep what
+// they held.
 constexpr std::string_view TilesFragmentShader = R"(
 uniform highp usampler2D bits;
 uniform int tile;  // pixels across
@@ -120,10 +121,10 @@ void main() {
         if (columns != 0u) {
             // The lowest bit is a power of two, which a float holds exactly. The highest may come
             // out one too high, which only grows the box.
-            int first = int(round(log2(float(columns & (~columns + 1u)))));
-            int last = int(log2(float(columns)) + 0.01);
-            least.x = min(least.x, word * 32 + first - low);
-            most.x = max(most.x, word * 32 + last - low);
+            int lowest = int(round(log2(float(columns & (~columns + 1u)))));
+            int highest = int(log2(float(columns)) + 0.01);
+            least.x = min(least.x, word * 32 + lowest - low);
+            most.x = max(most.x, word * 32 + highest - low);
         }
     }
     result = uvec4(uvec2(least) | uvec2(isFull ? 0x8000u : 0u, 0u), uvec2(most));
@@ -239,8 +240,8 @@ constexpr float OutlineOffset = 4;
 /// Pixels across the least tile that the marks are looked for in.
 constexpr int MinimumTile = 16;
 
-/// The texture of the tiles is at least 2^LineBits texels wide: 1024 of them, which fill 16 of
-/// the blocks of 64 pixels that a software renderer shares out among its threads.
+/// The texture of the tiles is at least 2^LineBits texels wide, which spans 16 of a software
+/// renderer's blocks, 64 pixels across.
 constexpr int LineBits = 10;
 
 /// Pixels of a row to a texel of the bits.
